@@ -1,0 +1,57 @@
+#include "platform/application.h"
+
+#include <cstdio>
+#include <new>
+
+namespace platform {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    reportUnhandled(std::current_exception());
+    return false;
+  }
+}
+
+void Application::handleUnhandledException(std::exception_ptr error) {
+  const char* what = "unknown error";
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    what = e.what();
+    std::fprintf(stderr, "Unhandled exception: %s\n", what);
+  } catch (...) {
+    std::fprintf(stderr, "Unhandled exception: %s\n", what);
+  }
+  QCoreApplication::exit(1);
+}
+
+void Application::reportUnhandled(std::exception_ptr error) {
+  Application* app = instance();
+  if (!app) {
+    std::rethrow_exception(error);
+  }
+  // A hook that throws in its turn must not recurse without end.
+  if (app->hookDepth_ > 0) {
+    std::fprintf(stderr, "Unhandled exception inside the last-chance handler\n");
+    QCoreApplication::exit(1);
+    return;
+  }
+  ++app->hookDepth_;
+  try {
+    app->handleUnhandledException(error);
+  } catch (...) {
+    std::fprintf(stderr, "The last-chance handler failed\n");
+    QCoreApplication::exit(1);
+  }
+  --app->hookDepth_;
+}
+
+Application* Application::instance() {
+  return qobject_cast<Application*>(QCoreApplication::instance());
+}
+
+}  // namespace platform

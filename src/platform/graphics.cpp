@@ -1,0 +1,72 @@
+#include "platform/graphics.h"
+
+#include <QFontMetricsF>
+
+namespace platform {
+
+Graphics::Graphics(QPainter& painter, int width, int height)
+    : painter_(painter), width_(width), height_(height) {
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+void Graphics::setForeColor(const QColor& color) { color_ = color; }
+
+void Graphics::fillRect(int x, int y, int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  painter_.fillRect(x, y, w, h, color_);
+}
+
+void Graphics::drawRect(int x, int y, int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  painter_.setPen(QPen(color_, 1));
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawRect(x, y, w - 1, h - 1);
+}
+
+void Graphics::fillOval(int x, int y, int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  painter_.save();
+  painter_.setRenderHint(QPainter::Antialiasing, true);
+  painter_.setPen(Qt::NoPen);
+  painter_.setBrush(color_);
+  painter_.drawEllipse(QRectF(x, y, w, h));
+  painter_.restore();
+}
+
+void Graphics::drawOval(int x, int y, int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  painter_.save();
+  painter_.setRenderHint(QPainter::Antialiasing, true);
+  painter_.setPen(QPen(color_, 1));
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawEllipse(QRectF(x + 0.5, y + 0.5, w - 1, h - 1));
+  painter_.restore();
+}
+
+void Graphics::drawPicture(const Picture& picture, int x, int y) {
+  if (!picture) return;
+  painter_.drawImage(QPoint(x, y), *picture);
+}
+
+void Graphics::drawPicture(const Picture& picture, int dx, int dy, int dw, int dh, int sx, int sy,
+                           int sw, int sh) {
+  if (!picture || dw <= 0 || dh <= 0) return;
+  painter_.drawImage(QRect(dx, dy, dw, dh), *picture, QRect(sx, sy, sw, sh));
+}
+
+void Graphics::drawPictureScaled(const Picture& picture, int dx, int dy, int dw, int dh) {
+  if (!picture) return;
+  drawPicture(picture, dx, dy, dw, dh, 0, 0, picture->width(), picture->height());
+}
+
+void Graphics::drawString(const QString& text, int x, int y) {
+  painter_.setPen(color_);
+  painter_.drawText(QPoint(x, y), text);
+}
+
+double Graphics::stringWidth(const QString& text) const {
+  return QFontMetricsF(painter_.font()).horizontalAdvance(text);
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QString>
+
+#include "platform/pictures.h"
+
+namespace platform {
+
+// The drawing context handed to paint handlers. Rectangles are given as left,
+// top, width and height in pixels; outlines are one pixel wide and lie inside
+// the rectangle, fills cover exactly width x height pixels.
+class Graphics {
+ public:
+  Graphics(QPainter& painter, int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // Holds for the later calls of the same paint.
+  void setForeColor(const QColor& color);
+  QColor foreColor() const { return color_; }
+
+  void fillRect(int x, int y, int w, int h);
+  void drawRect(int x, int y, int w, int h);
+  void fillOval(int x, int y, int w, int h);
+  void drawOval(int x, int y, int w, int h);
+
+  // A picture at its own size; none draws nothing.
+  void drawPicture(const Picture& picture, int x, int y);
+  // The source rectangle of a picture scaled into the destination; none draws nothing.
+  void drawPicture(const Picture& picture, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
+                   int sh);
+  // The whole picture scaled into the destination; none draws nothing.
+  void drawPictureScaled(const Picture& picture, int dx, int dy, int dw, int dh);
+
+  // One line of text in the default font with its baseline at y.
+  void drawString(const QString& text, int x, int y);
+  double stringWidth(const QString& text) const;
+
+  QPainter& painter() { return painter_; }
+
+ private:
+  QPainter& painter_;
+  int width_;
+  int height_;
+  QColor color_ = Qt::black;
+};
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/services.h"
+
+// Factories of the Qt implementations behind the service interfaces.
+namespace platform::qt {
+
+std::unique_ptr<Clock> makeClock();
+std::unique_ptr<Pointer> makePointer();
+std::unique_ptr<Alerts> makeAlerts();
+std::unique_ptr<Browser> makeBrowser();
+std::unique_ptr<Audio> makeAudio();
+std::unique_ptr<Speech> makeSpeech();
+
+}  // namespace platform::qt

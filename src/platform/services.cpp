@@ -1,0 +1,65 @@
+#include "platform/services.h"
+
+#include "platform/qt_services.h"
+
+namespace platform {
+namespace {
+
+Services& installed() {
+  static Services current;
+  return current;
+}
+
+// The Qt services are made on first use and live for the whole process: sound
+// and speech objects must never be destroyed after the application object.
+template <typename Service, typename Factory>
+Service& qtDefault(Factory make) {
+  static Service* service = make().release();
+  return *service;
+}
+
+}  // namespace
+
+Clock& clock() {
+  if (auto* s = installed().clock) return *s;
+  return qtDefault<Clock>(qt::makeClock);
+}
+
+Pointer& pointer() {
+  if (auto* s = installed().pointer) return *s;
+  return qtDefault<Pointer>(qt::makePointer);
+}
+
+Alerts& alerts() {
+  if (auto* s = installed().alerts) return *s;
+  return qtDefault<Alerts>(qt::makeAlerts);
+}
+
+Browser& browser() {
+  if (auto* s = installed().browser) return *s;
+  return qtDefault<Browser>(qt::makeBrowser);
+}
+
+Audio& audio() {
+  if (auto* s = installed().audio) return *s;
+  return qtDefault<Audio>(qt::makeAudio);
+}
+
+Speech& speech() {
+  if (auto* s = installed().speech) return *s;
+  return qtDefault<Speech>(qt::makeSpeech);
+}
+
+ScopedServices::ScopedServices(const Services& replacements) : previous_(installed()) {
+  Services& current = installed();
+  if (replacements.clock) current.clock = replacements.clock;
+  if (replacements.pointer) current.pointer = replacements.pointer;
+  if (replacements.alerts) current.alerts = replacements.alerts;
+  if (replacements.browser) current.browser = replacements.browser;
+  if (replacements.audio) current.audio = replacements.audio;
+  if (replacements.speech) current.speech = replacements.speech;
+}
+
+ScopedServices::~ScopedServices() { installed() = previous_; }
+
+}  // namespace platform

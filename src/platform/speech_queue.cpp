@@ -1,0 +1,52 @@
+#include "platform/speech_queue.h"
+
+namespace platform {
+
+SpeechQueue::SpeechQueue(SpeechEngine* engine, QObject* parent) : QObject(parent), engine_(engine) {
+  advance_.setSingleShot(true);
+  watchdog_.setSingleShot(true);
+  watchdog_.setInterval(kWatchdogMs);
+  connect(&advance_, &QTimer::timeout, this, [this] {
+    busy_ = false;
+    startNext();
+  });
+  connect(&watchdog_, &QTimer::timeout, this, [this] { scheduleAdvance(0); });
+  connect(engine_, &SpeechEngine::stateChanged, this, &SpeechQueue::onStateChanged);
+}
+
+void SpeechQueue::speak(const QString& text) {
+  queue_.append(text);
+  if (!busy_) startNext();
+}
+
+void SpeechQueue::startNext() {
+  if (queue_.isEmpty()) return;
+  busy_ = true;
+  sawSpeaking_ = false;
+  watchdog_.start();
+  engine_->say(queue_.takeFirst());
+}
+
+void SpeechQueue::onStateChanged(SpeechEngine::State state) {
+  if (!busy_ || advance_.isActive()) return;
+  switch (state) {
+    case SpeechEngine::State::Speaking:
+      sawSpeaking_ = true;
+      break;
+    case SpeechEngine::State::Ready:
+      // The next text is handed over from the event loop, never from inside
+      // the engine's own notification.
+      if (sawSpeaking_) scheduleAdvance(0);
+      break;
+    case SpeechEngine::State::Error:
+      scheduleAdvance(afterErrorMs_);
+      break;
+  }
+}
+
+void SpeechQueue::scheduleAdvance(int delayMs) {
+  watchdog_.stop();
+  advance_.start(delayMs);
+}
+
+}  // namespace platform

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include "platform/services.h"
+
+// Test doubles for the platform services. TestPlatform installs all of them
+// for its lifetime.
+namespace platform::testing {
+
+// A tick count the test sets and advances. Each processPendingEvents() lets
+// Qt process its events and then advances the count by autoAdvance ticks, so
+// that busy waits on the count end without waiting on the wall clock.
+class FakeClock final : public Clock {
+ public:
+  std::int64_t ticks() override { return ticks_; }
+  void processPendingEvents() override;
+
+  void set(std::int64_t ticks) { ticks_ = ticks; }
+  void advance(std::int64_t by = 1) { ticks_ += by; }
+  void setAutoAdvance(std::int64_t by) { autoAdvance_ = by; }
+  int processCalls() const { return processCalls_; }
+
+ private:
+  std::int64_t ticks_ = 1000;
+  std::int64_t autoAdvance_ = 1;
+  int processCalls_ = 0;
+};
+
+class FakePointer final : public Pointer {
+ public:
+  QPoint position() override { return position_; }
+  void moveTo(QPoint global) override {
+    moves.append(global);
+    position_ = global;
+  }
+  void hide() override { hidden_ = true; }
+  void show() override { hidden_ = false; }
+  bool isHidden() const override { return hidden_; }
+
+  // Where the player has moved the mouse.
+  void setPosition(QPoint global) { position_ = global; }
+
+  QList<QPoint> moves;
+
+ private:
+  QPoint position_{500, 400};
+  bool hidden_ = false;
+};
+
+class FakeAlerts final : public Alerts {
+ public:
+  void beep() override { ++beeps; }
+  void showMessage(const QString& text) override { messages.append(text); }
+  // Answers from the queue; Cancel when it is empty.
+  Answer askYesNoCancel(const QString& question) override;
+
+  int beeps = 0;
+  QStringList messages;
+  QStringList questions;
+  QQueue<Answer> answers;
+};
+
+class FakeBrowser final : public Browser {
+ public:
+  bool open(const QUrl& address) override {
+    opened.append(address);
+    return true;
+  }
+  QList<QUrl> opened;
+};
+
+// Opens sounds like the real service (none for a missing or unreadable WAV)
+// and records every play by file name. Sounds kept by caches outlive a test:
+// a play is recorded by the FakeAudio in place at that moment, if any.
+class FakeAudio final : public Audio {
+ public:
+  FakeAudio();
+  ~FakeAudio() override;
+  FakeAudio(const FakeAudio&) = delete;
+  FakeAudio& operator=(const FakeAudio&) = delete;
+
+  SoundRef open(const QString& path) override;
+  static FakeAudio* current();
+
+  QStringList opened;
+  QStringList played;
+
+ private:
+  FakeAudio* previous_;
+};
+
+class FakeSpeech final : public Speech {
+ public:
+  void speak(const QString& text) override { spoken.append(text); }
+  QStringList spoken;
+};
+
+class TestPlatform {
+ public:
+  TestPlatform();
+
+  FakeClock clock;
+  FakePointer pointer;
+  FakeAlerts alerts;
+  FakeBrowser browser;
+  FakeAudio audio;
+  FakeSpeech speech;
+
+ private:
+  ScopedServices installed_;
+};
+
+}  // namespace platform::testing

@@ -1,0 +1,278 @@
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <set>
+
+#include "platform/files.h"
+#include "platform/pictures.h"
+#include "platform/qt_services.h"
+#include "platform/random_generator.h"
+#include "platform/speech_queue.h"
+#include "platform/testing/test_doubles.h"
+#include "support/test_main.h"
+
+using namespace platform;
+
+namespace {
+
+// Records what the queue hands over and fails the test if a text is handed
+// over while another is still under way.
+class FakeEngine final : public SpeechEngine {
+ public:
+  void say(const QString& text) override {
+    if (underWay) overlapped = true;
+    underWay = true;
+    said.append(text);
+  }
+  void report(State state) {
+    if (state != State::Speaking) underWay = false;
+    emit stateChanged(state);
+  }
+  QStringList said;
+  bool underWay = false;
+  bool overlapped = false;
+};
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+}  // namespace
+
+class PlatformServicesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void tickCountIsMonotonic() {
+    auto clock = qt::makeClock();
+    std::int64_t last = clock->ticks();
+    QVERIFY(last >= 0);
+    for (int i = 0; i < 1000; ++i) {
+      const std::int64_t now = clock->ticks();
+      QVERIFY(now >= last);
+      last = now;
+    }
+  }
+
+  void fakeClockAdvancesOnEachEventPass() {
+    testing::TestPlatform fakes;
+    fakes.clock.set(10);
+    platform::clock().processPendingEvents();
+    QCOMPARE(platform::clock().ticks(), 11);
+    fakes.clock.setAutoAdvance(0);
+    fakes.clock.advance(5);
+    platform::clock().processPendingEvents();
+    QCOMPARE(platform::clock().ticks(), 16);
+    QCOMPARE(fakes.clock.processCalls(), 2);
+  }
+
+  void resourcesFolderIsBesideTheExecutableFolder() {
+    const QString expected =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources"));
+    QCOMPARE(resourcesFolder(), expected);
+    QCOMPARE(QDir(resourcesFolder()).canonicalPath(),
+             QDir(QStringLiteral(PELLORIA_TEST_RESOURCES)).canonicalPath());
+    setResourcesFolder(QStringLiteral("/elsewhere"));
+    QCOMPARE(resourcesFolder(), QStringLiteral("/elsewhere"));
+    setResourcesFolder(QString());
+    QCOMPARE(resourcesFolder(), expected);
+  }
+
+  void preferencesFolderFollowsXdgConfigHome() {
+    QCOMPARE(preferencesFolder(), qEnvironmentVariable("XDG_CONFIG_HOME"));
+  }
+
+  void picturesOpenByContentOrGiveNone() {
+    QTemporaryDir dir;
+    QImage image(7, 5, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(dir.filePath("bare"), "PNG"));
+    QVERIFY(image.save(dir.filePath("photo.jpg"), "JPEG"));
+    writeFile(dir.filePath("broken.png"), "not a picture");
+
+    const Picture bare = openPicture(dir.filePath("bare"));
+    QVERIFY(bare);
+    QCOMPARE(bare->size(), QSize(7, 5));
+    QVERIFY(openPicture(dir.filePath("photo.jpg")));
+    QVERIFY(!openPicture(dir.filePath("missing")));
+    QVERIFY(!openPicture(dir.filePath("photo")));  // no guessing of suffixes
+    QVERIFY(!openPicture(dir.filePath("broken.png")));
+  }
+
+  void generatedMediaArePresent() {
+    QVERIFY(openPicture(resourcesFolder() + QStringLiteral("/d0")));
+    QVERIFY(qt::makeAudio()->open(resourcesFolder() + QStringLiteral("/s1.wav")));
+  }
+
+  void soundsOpenOnlyFromReadableWavFiles() {
+    QTemporaryDir dir;
+    writeFile(dir.filePath("noise.wav"), QByteArray(64, 'x'));
+    writeFile(dir.filePath("short.wav"), "RIFF");
+    auto audio = qt::makeAudio();
+    QVERIFY(!audio->open(dir.filePath("missing.wav")));
+    QVERIFY(!audio->open(dir.filePath("noise.wav")));
+    QVERIFY(!audio->open(dir.filePath("short.wav")));
+    const SoundRef sound = audio->open(resourcesFolder() + QStringLiteral("/s1.wav"));
+    QVERIFY(sound);
+    sound->play();  // returns at once, with or without an audio device
+
+    testing::TestPlatform fakes;
+    const SoundRef recorded = platform::audio().open(resourcesFolder() + QStringLiteral("/s1.wav"));
+    QVERIFY(recorded);
+    recorded->play();
+    QCOMPARE(fakes.audio.played, QStringList{QStringLiteral("s1.wav")});
+    QVERIFY(!platform::audio().open(dir.filePath("noise.wav")));
+  }
+
+  void textFilesReadWholeOrNothing() {
+    QTemporaryDir dir;
+    writeFile(dir.filePath("a.txt"), "line one\nline two \xc3\xa9\n");
+    QCOMPARE(readTextFile(dir.filePath("a.txt")).value(), QString::fromUtf8("line one\nline two \xc3\xa9\n"));
+    QVERIFY(!readTextFile(dir.filePath("missing.txt")).has_value());
+  }
+
+  void speechQueueKeepsOrderAndNeverOverlaps() {
+    FakeEngine engine;
+    SpeechQueue queue(&engine);
+    queue.speak("one");
+    queue.speak("two");
+    queue.speak("three");
+    QCOMPARE(engine.said, QStringList{"one"});
+    engine.report(SpeechEngine::State::Speaking);
+    engine.report(SpeechEngine::State::Ready);
+    QCoreApplication::processEvents();
+    QCOMPARE(engine.said, (QStringList{"one", "two"}));
+    engine.report(SpeechEngine::State::Speaking);
+    engine.report(SpeechEngine::State::Ready);
+    QCoreApplication::processEvents();
+    engine.report(SpeechEngine::State::Speaking);
+    engine.report(SpeechEngine::State::Ready);
+    QCoreApplication::processEvents();
+    QCOMPARE(engine.said, (QStringList{"one", "two", "three"}));
+    QVERIFY(!engine.overlapped);
+    QVERIFY(!queue.busy());
+  }
+
+  void speechQueueSurvivesAFailingUtterance() {
+    FakeEngine engine;
+    SpeechQueue queue(&engine);
+    queue.setAfterErrorDelay(0);
+    queue.speak("Oops");
+    queue.speak("after");
+    engine.report(SpeechEngine::State::Speaking);
+    engine.underWay = true;  // the failing text is still going when Error comes
+    emit engine.stateChanged(SpeechEngine::State::Error);
+    QCOMPARE(engine.said, QStringList{"Oops"});  // nothing handed over inside the error
+    engine.underWay = false;
+    QCoreApplication::processEvents();
+    QCOMPARE(engine.said, (QStringList{"Oops", "after"}));
+    QVERIFY(!engine.overlapped);
+  }
+
+  void speechQueueIgnoresReadyBeforeSpeaking() {
+    FakeEngine engine;
+    SpeechQueue queue(&engine);
+    queue.speak("first");
+    queue.speak("second");
+    emit engine.stateChanged(SpeechEngine::State::Ready);  // stale state from before the text
+    QCoreApplication::processEvents();
+    QCOMPARE(engine.said, QStringList{"first"});
+  }
+
+  void randomDrawsInClosedRange() {
+    RandomGenerator a(42), b(42);
+    for (int i = 0; i < 20; ++i) QCOMPARE(a.inRange(0, 24), b.inRange(0, 24));
+    RandomGenerator r(7);
+    QCOMPARE(r.inRange(3, 3), 3);
+    std::set<std::int64_t> seen;
+    for (int i = 0; i < 2000; ++i) {
+      const auto v = r.inRange(1, 3);
+      QVERIFY(v >= 1 && v <= 3);
+      seen.insert(v);
+    }
+    QCOMPARE(seen.size(), size_t(3));
+    RandomGenerator unseeded1, unseeded2;
+    bool differ = false;
+    for (int i = 0; i < 8 && !differ; ++i) differ = unseeded1.inRange(0, 1 << 30) != unseeded2.inRange(0, 1 << 30);
+    QVERIFY(differ);
+  }
+
+  void questionTellsWhichButton_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << int(Answer::Yes);
+    QTest::newRow("no") << int(QMessageBox::No) << int(Answer::No);
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << int(Answer::Cancel);
+    QTest::newRow("escape") << -1 << int(Answer::Cancel);
+  }
+  void questionTellsWhichButton() {
+    QFETCH(int, button);
+    QFETCH(int, answer);
+    QTimer::singleShot(0, [button] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      if (button < 0) {
+        QTest::keyClick(box, Qt::Key_Escape);
+      } else {
+        box->button(QMessageBox::StandardButton(button))->click();
+      }
+    });
+    QCOMPARE(int(qt::makeAlerts()->askYesNoCancel("Really?")), answer);
+  }
+
+  void messageBoxWaitsForDismissal() {
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      shown = box->text() == "Hello";
+      box->accept();
+    });
+    qt::makeAlerts()->showMessage("Hello");
+    QVERIFY(shown);
+  }
+
+  void pointerHideAndShowInAnyOrder() {
+    auto pointer = qt::makePointer();
+    pointer->show();
+    QVERIFY(!pointer->isHidden());
+    pointer->hide();
+    pointer->hide();
+    QVERIFY(pointer->isHidden());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+    pointer->show();
+    QVERIFY(!pointer->isHidden());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    pointer->show();
+    QVERIFY(!QGuiApplication::overrideCursor());
+    pointer->moveTo(QPoint(120, 80));  // harmless whether or not it can move
+  }
+
+  void doublesRecordWhatHappened() {
+    testing::TestPlatform fakes;
+    fakes.alerts.answers.enqueue(Answer::Yes);
+    platform::alerts().beep();
+    platform::alerts().showMessage("msg");
+    QCOMPARE(platform::alerts().askYesNoCancel("q1"), Answer::Yes);
+    QCOMPARE(platform::alerts().askYesNoCancel("q2"), Answer::Cancel);
+    platform::pointer().moveTo(QPoint(3, 4));
+    platform::browser().open(QUrl("https://example.org/"));
+    platform::speech().speak("hi");
+    QCOMPARE(fakes.alerts.beeps, 1);
+    QCOMPARE(fakes.alerts.messages, QStringList{"msg"});
+    QCOMPARE(fakes.alerts.questions, (QStringList{"q1", "q2"}));
+    QCOMPARE(fakes.pointer.moves, QList<QPoint>{QPoint(3, 4)});
+    QCOMPARE(fakes.pointer.position(), QPoint(3, 4));
+    QCOMPARE(fakes.browser.opened.size(), 1);
+    QCOMPARE(fakes.speech.spoken, QStringList{"hi"});
+  }
+};
+
+PELLORIA_TEST_MAIN(PlatformServicesTest)
+#include "test_platform_services.moc"
