@@ -148,10 +148,14 @@ bool PelloriaPro::savetheprefs() {
       // The image goes to a temporary file that replaces the old one only
       // once it is complete, so a failure never leaves a short file.
       QSaveFile file(QDir(folder).filePath(theprefname));
-      if (file.open(QIODevice::WriteOnly)) {
-        // An unfinished QSaveFile discards its temporary file.
+      // Unbuffered, so that a short write (a full disk) shows in write()'s
+      // count: a buffered one can be lost in commit()'s final flush.
+      if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const QByteArray image = ZTMod::ps.stringValue();
-        if (file.write(image) == image.size() && file.commit()) return true;
+        if (file.write(image) == image.size() && file.size() == image.size() && file.commit()) {
+          return true;
+        }
+        // An uncommitted QSaveFile removes its temporary file.
       }
     }
   } catch (...) {

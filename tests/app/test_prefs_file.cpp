@@ -1,0 +1,399 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+#include <csignal>
+
+#include "app/pelloria_pro.h"
+#include "app/zt_mod.h"
+#include "platform/files.h"
+#include "platform/testing/test_doubles.h"
+#include "support/test_main.h"
+
+using ZTMod::ps;
+
+namespace {
+
+constexpr int kSize = ZTMod::ThePrefsStruct::kSize;
+
+// Byte ranges that the defaults leave alone: phrase slots 25..49 of both
+// lists and the reserved fields from reserved2 on.
+struct Range {
+  int from;
+  int to;
+};
+constexpr Range kUntouched[] = {{1300, 2550}, {3800, 5050}, {6031, kSize}};
+
+QString prefsPath() {
+  return QDir(platform::preferencesFolder()).filePath("PelloriaPro2Prefs");
+}
+
+QByteArray readFile(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
+  return f.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray defaultsImage() {
+  ZTMod::ThePrefsStruct saved = ps;
+  ps = ZTMod::ThePrefsStruct();
+  App()->inittheprefs();
+  const QByteArray image = ps.stringValue();
+  ps = saved;
+  return image;
+}
+
+// What the record holds after the defaults were set over `file` (padded).
+QByteArray defaultsOver(QByteArray file) {
+  file = file.left(kSize);
+  file.append(kSize - file.size(), '\0');
+  QByteArray expected = defaultsImage();
+  for (const Range& r : kUntouched)
+    expected.replace(r.from, r.to - r.from, file.mid(r.from, r.to - r.from));
+  return expected;
+}
+
+void poke(QByteArray& image, int offset, int width, qint64 value) {
+  if (width == 1) {
+    image[offset] = static_cast<char>(value);
+  } else {
+    qToLittleEndian(static_cast<qint32>(value), image.data() + offset);
+  }
+}
+
+// A valid record that differs from the defaults almost everywhere.
+QByteArray customImage() {
+  ZTMod::ThePrefsStruct saved = ps;
+  App()->inittheprefs();
+  ps.ballchoice = 1;
+  ps.speedchoice = 4;
+  ps.soundon = false;
+  ps.backgroundcolorindex = 24;
+  ps.numpaddles = 4;
+  ps.designchoice = 13;
+  ps.numwinphrases = 40;
+  ps.winphrases.Set(39, QStringLiteral("Slot forty"));
+  ps.losephrases.Set(49, QStringLiteral("Last slot"));
+  ps.thedefname.Set(QStringLiteral("Zoë"));
+  ps.highscore.Set(22, 214748366);
+  ps.highname.Set(22, QStringLiteral("Top"));
+  ps.highspeedchoice.Set(22, 4);
+  ps.throttled = false;
+  ps.windowheight = 32000;
+  ps.reserved3 = -5;
+  ps.reserved8[100] = 0xab;
+  const QByteArray image = ps.stringValue();
+  ps = saved;
+  return image;
+}
+
+// Points the preferences folder elsewhere for the life of the object.
+class ScopedConfigHome {
+ public:
+  explicit ScopedConfigHome(const QString& path) : previous_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("XDG_CONFIG_HOME", path.toUtf8());
+  }
+  ~ScopedConfigHome() { qputenv("XDG_CONFIG_HOME", previous_); }
+
+ private:
+  QByteArray previous_;
+};
+
+}  // namespace
+
+class PrefsFileTest : public QObject {
+  Q_OBJECT
+
+  platform::testing::TestPlatform* fakes_ = nullptr;
+
+ private slots:
+  void init() {
+    fakes_ = new platform::testing::TestPlatform;
+    QFile::remove(prefsPath());
+    ps = ZTMod::ThePrefsStruct();
+  }
+  void cleanup() {
+    delete fakes_;
+    fakes_ = nullptr;
+  }
+
+  void fileLivesInTheConfigFolder() {
+    QCOMPARE(App()->theprefname, QStringLiteral("PelloriaPro2Prefs"));
+    QCOMPARE(App()->prefsFilePath(),
+             QString::fromUtf8(qgetenv("XDG_CONFIG_HOME")) + "/PelloriaPro2Prefs");
+  }
+
+  void noFileAtFirstLoad() {
+    QVERIFY(!App()->gettheprefs());
+    QCOMPARE(ps.stringValue(), defaultsImage());
+    QVERIFY(App()->savetheprefs());
+    QCOMPARE(readFile(prefsPath()), defaultsImage());
+    QCOMPARE(fakes_->alerts.beeps, 0);
+  }
+
+  void validFileLoadsAsItStands() {
+    writeFile(prefsPath(), customImage());
+    QVERIFY(App()->gettheprefs());
+    QCOMPARE(ps.stringValue(), customImage());
+    QCOMPARE(ps.thedefname.Get(), QStringLiteral("Zoë"));
+    QCOMPARE(fakes_->alerts.beeps, 0);
+  }
+
+  void validation_data() {
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<bool>("accepted");
+
+    auto range = [](const char* name, int offset, int width, qint64 low, qint64 high) {
+      QTest::addRow("%s %lld", name, low) << offset << width << low << true;
+      QTest::addRow("%s %lld", name, high) << offset << width << high << true;
+      QTest::addRow("%s %lld", name, low - 1) << offset << width << low - 1 << false;
+      QTest::addRow("%s %lld", name, high + 1) << offset << width << high + 1 << false;
+    };
+    QTest::newRow("prefsversion 200") << 0 << 4 << qint64(200) << true;
+    QTest::newRow("prefsversion 199") << 0 << 4 << qint64(199) << false;
+    QTest::newRow("prefsversion 201") << 0 << 4 << qint64(201) << false;
+    range("ballchoice", 4, 4, 1, 4);
+    range("paddlechoice", 8, 4, 1, 4);
+    range("speedchoice", 12, 4, 1, 4);
+    range("soundon", 16, 1, 0, 1);
+    QTest::newRow("soundon 255") << 16 << 1 << qint64(255) << false;
+    range("ballcolorindex", 17, 4, 0, 24);
+    range("paddlecolorindex", 21, 4, 0, 24);
+    range("pelloriacolorindex", 25, 4, 0, 24);
+    range("backgroundcolorindex", 29, 4, 0, 24);
+    for (int n : {1, 2, 4}) QTest::addRow("numpaddles %d", n) << 33 << 4 << qint64(n) << true;
+    for (int n : {0, 3, 5}) QTest::addRow("numpaddles %d", n) << 33 << 4 << qint64(n) << false;
+    range("multicolorflag", 37, 1, 0, 1);
+    range("designchoice", 38, 4, 0, 13);
+    range("numwinphrases", 42, 4, 1, 50);
+    range("numlosephrases", 46, 4, 1, 50);
+    range("highscore[0]", 5084, 4, 0, 214748366);
+    range("highscore[29]", 5084 + 4 * 29, 4, 0, 214748366);
+    QTest::newRow("highscore[7] int max") << 5084 + 28 << 4 << qint64(2147483647) << false;
+    range("highballchoice[0]", 5204, 4, 0, 4);
+    range("highpaddlechoice[15]", 5324 + 60, 4, 0, 4);
+    range("highspeedchoice[29]", 5444 + 116, 4, 0, 4);
+    range("throttled", 6014, 1, 0, 1);
+    range("windowleft", 6015, 4, 0, 32000);
+    range("windowwidth", 6019, 4, 400, 32000);
+    range("windowtop", 6023, 4, 0, 32000);
+    range("windowheight", 6027, 4, 500, 32000);
+    // Not validated.
+    QTest::newRow("reserved1") << 5080 << 4 << qint64(-7) << true;
+    QTest::newRow("thedefname bytes") << 5050 << 4 << qint64(-1) << true;
+    QTest::newRow("winphrase slot 40") << 50 + 50 * 40 << 4 << qint64(-1) << true;
+    QTest::newRow("reserved2") << 6031 << 1 << qint64(0xff) << true;
+  }
+  void validation() {
+    QFETCH(int, offset);
+    QFETCH(int, width);
+    QFETCH(qint64, value);
+    QFETCH(bool, accepted);
+    QByteArray image = defaultsImage();
+    poke(image, offset, width, value);
+    ps.setStringValue(image);
+    QCOMPARE(App()->checktheprefs(), accepted);
+    QCOMPARE(fakes_->alerts.beeps, accepted ? 0 : 1);
+    QCOMPARE(ps.stringValue(), accepted ? image : defaultsImage());
+  }
+
+  void fiveBadFieldsBeepOnce() {
+    QByteArray image = customImage();
+    poke(image, 0, 4, 199);
+    poke(image, 16, 1, 2);
+    poke(image, 33, 4, 3);
+    poke(image, 5444 + 4 * 3, 4, 5);
+    poke(image, 6019, 4, 399);
+    writeFile(prefsPath(), image);
+    QVERIFY(!App()->gettheprefs());
+    QCOMPARE(fakes_->alerts.beeps, 1);
+    QCOMPARE(ps.stringValue(), defaultsOver(image));
+  }
+
+  void rejectedFileKeepsUntouchedBytes() {
+    QByteArray image = customImage();
+    for (const Range& r : kUntouched) {
+      for (int i = r.from; i < r.to; ++i) image[i] = static_cast<char>('a' + i % 26);
+    }
+    poke(image, 6027, 4, 499);
+    writeFile(prefsPath(), image);
+    QVERIFY(!App()->gettheprefs());
+    QCOMPARE(ps.stringValue(), defaultsOver(image));
+    QCOMPARE(ps.winphrases.Get(40).toLatin1(), image.mid(50 + 50 * 40, 50));
+    // The start-up then writes the defaults with those bytes back.
+    QVERIFY(App()->savetheprefs());
+    QCOMPARE(readFile(prefsPath()), defaultsOver(image));
+  }
+
+  void longerFileLoadsItsFirstBytes() {
+    writeFile(prefsPath(), customImage() + QByteArray(500, '\x7f'));
+    QVERIFY(App()->gettheprefs());
+    QCOMPARE(ps.stringValue(), customImage());
+    QVERIFY(App()->savetheprefs());
+    QCOMPARE(readFile(prefsPath()), customImage());
+  }
+
+  void shortFile_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("empty") << 0 << false;
+    QTest::newRow("ends in the phrases") << 2000 << false;
+    QTest::newRow("ends before the window height") << 6027 << false;
+    QTest::newRow("ends after the window bounds") << 6031 << true;
+    QTest::newRow("ends in the reserved bytes") << 6300 << true;
+    QTest::newRow("one byte short") << kSize - 1 << true;
+  }
+  void shortFile() {
+    QFETCH(int, length);
+    QFETCH(bool, accepted);
+    const QByteArray file = customImage().left(length);
+    writeFile(prefsPath(), file);
+    QCOMPARE(App()->gettheprefs(), accepted);
+    QByteArray padded = file;
+    padded.append(kSize - length, '\0');
+    QCOMPARE(ps.stringValue(), accepted ? padded : defaultsOver(file));
+    QCOMPARE(fakes_->alerts.beeps, accepted ? 0 : 1);
+  }
+
+  void twoSavesGiveIdenticalFiles() {
+    ps.setStringValue(customImage());
+    QVERIFY(App()->savetheprefs());
+    const QByteArray first = readFile(prefsPath());
+    QVERIFY(App()->savetheprefs());
+    QCOMPARE(readFile(prefsPath()), first);
+    QCOMPARE(first, customImage());
+    QCOMPARE(ps.stringValue(), customImage());
+    // Only the file itself is left in the folder.
+    QCOMPARE(QDir(platform::preferencesFolder()).entryList(QDir::Files),
+             QStringList{"PelloriaPro2Prefs"});
+  }
+
+  void saveCreatesAMissingFolder() {
+    QTemporaryDir root;
+    ScopedConfigHome home(root.path() + "/not/yet/there");
+    QCOMPARE(platform::preferencesFolder(), root.path() + "/not/yet/there");
+    App()->inittheprefs();
+    QVERIFY(!App()->gettheprefs());  // a missing folder reads as no file
+    QVERIFY(App()->savetheprefs());
+    QCOMPARE(readFile(root.path() + "/not/yet/there/PelloriaPro2Prefs"), defaultsImage());
+    QCOMPARE(fakes_->alerts.beeps, 0);
+  }
+
+  void saveWhereNoFolderCanBeMade() {
+    QTemporaryDir root;
+    writeFile(root.path() + "/plainfile", "x");
+    ScopedConfigHome home(root.path() + "/plainfile/config");
+    App()->inittheprefs();
+    QVERIFY(!App()->gettheprefs());
+    QCOMPARE(fakes_->alerts.beeps, 0);
+    QVERIFY(!App()->savetheprefs());
+    QCOMPARE(fakes_->alerts.beeps, 1);
+    QCOMPARE(ps.stringValue(), defaultsImage());
+  }
+
+  void failedSaveKeepsThePreviousFile_data() {
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("disk full part-way") << false;
+    QTest::newRow("read-only folder") << true;
+  }
+  void failedSaveKeepsThePreviousFile() {
+    QFETCH(bool, readOnlyFolder);
+    if (readOnlyFolder && geteuid() == 0) QSKIP("folder permissions do not bind root");
+    writeFile(prefsPath(), customImage());
+    App()->inittheprefs();
+    const QString folder = platform::preferencesFolder();
+    bool saved = true;
+    if (readOnlyFolder) {
+      QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+      saved = App()->savetheprefs();
+      QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    } else {
+      // A file-size limit makes the write fail after 1000 bytes, as a full
+      // disk would.
+      rlimit previous{};
+      getrlimit(RLIMIT_FSIZE, &previous);
+      auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+      rlimit small = previous;
+      small.rlim_cur = 1000;
+      setrlimit(RLIMIT_FSIZE, &small);
+      saved = App()->savetheprefs();
+      setrlimit(RLIMIT_FSIZE, &previous);
+      std::signal(SIGXFSZ, previousHandler);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(fakes_->alerts.beeps, 1);
+    QCOMPARE(readFile(prefsPath()), customImage());
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"PelloriaPro2Prefs"});
+    QCOMPARE(ps.stringValue(), defaultsImage());
+  }
+
+  void unreadableEntryGivesTheDefaults() {
+    QVERIFY(QDir().mkpath(prefsPath()));  // a folder where the file should be
+    writeFile(prefsPath() + "/inner", customImage());
+    QVERIFY(!App()->gettheprefs());
+    QCOMPARE(ps.stringValue(), defaultsImage());
+    QCOMPARE(fakes_->alerts.beeps, 0);
+    QVERIFY(!App()->savetheprefs());
+    QCOMPARE(fakes_->alerts.beeps, 1);
+    QVERIFY(QDir(prefsPath()).removeRecursively());
+  }
+
+  // Random, truncated and mutated files: each load ends with the file's own
+  // valid content or with the defaults, never a crash.
+  void robustAgainstDamagedFiles() {
+    QRandomGenerator random(20240611);
+    const QByteArray valid = customImage();
+    int accepted = 0;
+    for (int round = 0; round < 3000; ++round) {
+      QByteArray file;
+      switch (round % 3) {
+        case 0: {
+          file.resize(random.bounded(kSize + 400));
+          for (char& c : file) c = static_cast<char>(random.bounded(256));
+          break;
+        }
+        case 1:
+          file = valid.left(random.bounded(kSize + 1));
+          break;
+        default: {
+          file = valid;
+          const int changes = 1 + random.bounded(4);
+          for (int i = 0; i < changes; ++i) file[random.bounded(kSize)] = char(random.bounded(256));
+          break;
+        }
+      }
+      writeFile(prefsPath(), file);
+      const int beepsBefore = fakes_->alerts.beeps;
+      const bool loaded = App()->gettheprefs();
+      QByteArray padded = file.left(kSize);
+      padded.append(kSize - padded.size(), '\0');
+      if (loaded) {
+        ++accepted;
+        QCOMPARE(ps.stringValue(), padded);
+        QCOMPARE(fakes_->alerts.beeps, beepsBefore);
+      } else {
+        QCOMPARE(ps.stringValue(), defaultsOver(file));
+        QVERIFY(fakes_->alerts.beeps - beepsBefore <= 1);
+      }
+    }
+    // Both outcomes were exercised.
+    QVERIFY(accepted > 0);
+    QVERIFY(accepted < 3000);
+  }
+};
+
+PELLORIA_TEST_MAIN_WITH_APP(PrefsFileTest, PelloriaPro)
+#include "test_prefs_file.moc"
