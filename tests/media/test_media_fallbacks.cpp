@@ -1,0 +1,148 @@
+// What the accessors do when media are missing, broken or change on disk.
+// Every accessor keeps its state for the whole process, so each case uses
+// accessors of its own.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "media/help_texts.h"
+#include "media/pictures.h"
+#include "media/sounds.h"
+#include "platform/files.h"
+#include "platform/testing/test_doubles.h"
+#include "support/test_main.h"
+
+namespace {
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A tiny but valid 16-bit mono WAV file.
+QByteArray wavBytes() {
+  QByteArray wav(
+      "RIFF\x2c\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x44\xac\0\0\x88\x58\x01\0\x02\0\x10\0"
+      "data\x08\0\0\0",
+      44);
+  wav.append(8, '\0');
+  return wav;
+}
+
+void writePicture(const QString& path, const char* format) {
+  QImage image(8, 6, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  QVERIFY(image.save(path, format));
+}
+
+}  // namespace
+
+class MediaFallbacksTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir folder_;
+  QString path(const char* file) const {
+    return QDir(folder_.path()).filePath(QLatin1String(file));
+  }
+
+ private slots:
+  void init() {
+    QVERIFY(folder_.isValid());
+    platform::setResourcesFolder(folder_.path());
+  }
+  void cleanup() { platform::setResourcesFolder(QString()); }
+
+  void missingResourcesFolderGivesNoneWithoutError() {
+    platform::testing::TestPlatform fakes;
+    platform::setResourcesFolder(folder_.path() + QStringLiteral("/no such folder"));
+    for (int call = 0; call < 2; ++call) {
+      QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(!zt1p82x82()));
+      QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(!hitleftwall()));
+      QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(zth_bugs().isEmpty()));
+    }
+    QCOMPARE(fakes.audio.opened, QStringList{"hitleftwall.wav"});
+  }
+
+  void missingPictureIsAskedForAgainUntilFoundThenKept() {
+    QVERIFY(!speed1());
+    QVERIFY(!speed1());
+    writePicture(path("speed1.png"), "PNG");
+    const platform::Picture found = speed1();
+    QVERIFY(found);
+    QCOMPARE(found->size(), QSize(8, 6));
+    QVERIFY(QFile::remove(path("speed1.png")));
+    QCOMPARE(speed1().get(), found.get());
+  }
+
+  // A bare name is asked for as it stands: no extension is tried.
+  void bareNamePictureReadsTheFileWithoutExtension() {
+    writePicture(path("Design1.png"), "PNG");
+    QVERIFY(!Design1());
+    writePicture(path("Design1"), "JPG");
+    QVERIFY(Design1());
+  }
+
+  void undecodablePictureIsNoneAndAskedForAgain() {
+    writeBytes(path("ZTHOFS.jpg"), "not a picture at all");
+    QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(!ZTHOFS()));
+    writePicture(path("ZTHOFS.jpg"), "JPG");
+    QVERIFY(ZTHOFS());
+  }
+
+  void soundIsAttemptedOnceWhateverItGave() {
+    platform::testing::TestPlatform fakes;
+    // Missing: none, and a file added later is never looked at.
+    QVERIFY(!hitrightwall());
+    writeBytes(path("hitrightwall.wav"), wavBytes());
+    QVERIFY(!hitrightwall());
+    // Not a sound: none, without an error.
+    writeBytes(path("panic.wav"), "RIFF but no sound in it");
+    QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(!panic()));
+    QVERIFY(!panic());
+    // Found: kept even when the file goes away.
+    writeBytes(path("hittopwall.wav"), wavBytes());
+    const platform::SoundRef found = hittopwall();
+    QVERIFY(found);
+    QVERIFY(QFile::remove(path("hittopwall.wav")));
+    QCOMPARE(hittopwall().get(), found.get());
+    QCOMPARE(fakes.audio.opened, (QStringList{"hitrightwall.wav", "panic.wav", "hittopwall.wav"}));
+  }
+
+  void bonusSoundsOpenTheFileWithoutTheTrailingOne() {
+    platform::testing::TestPlatform fakes;
+    writeBytes(path("bonus2.wav"), wavBytes());
+    writeBytes(path("bonus10.wav"), wavBytes());
+    QVERIFY(bonus21());
+    QVERIFY(bonus101());
+    QCOMPARE(fakes.audio.opened, (QStringList{"bonus2.wav", "bonus10.wav"}));
+  }
+
+  void helpTextIsReadWholeOnceAndKept() {
+    const QByteArray content = "First line\r\n\tSecond line, caf\xc3\xa9\n\n";
+    writeBytes(path("zth_scoring.txt"), content);
+    QCOMPARE(zth_scoring(), QString::fromUtf8(content));
+    writeBytes(path("zth_scoring.txt"), "changed");
+    QCOMPARE(zth_scoring(), QString::fromUtf8(content));
+  }
+
+  void helpTextMissingEmptyOrUnreadableStaysEmpty() {
+    QVERIFY(zth_hidden().isEmpty());
+    writeBytes(path("zth_hidden.txt"), "too late");
+    QVERIFY(zth_hidden().isEmpty());
+
+    writeBytes(path("zth_ball.txt"), "");
+    QVERIFY(zth_ball().isEmpty());
+    writeBytes(path("zth_ball.txt"), "too late");
+    QVERIFY(zth_ball().isEmpty());
+
+    // A folder where the file should be cannot be read as text.
+    QVERIFY(QDir(folder_.path()).mkdir(QStringLiteral("zth_file.txt")));
+    QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(zth_file().isEmpty()));
+  }
+};
+
+PELLORIA_TEST_MAIN(MediaFallbacksTest)
+#include "test_media_fallbacks.moc"
