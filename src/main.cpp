@@ -1,13 +1,17 @@
-#include <QMainWindow>
+#include <exception>
 
-#include "platform/application.h"
+#include "app/pelloria_pro.h"
+#include "ui/main/window1.h"
 
 int main(int argc, char** argv) {
-  platform::Application app(argc, argv);
+  PelloriaPro app(argc, argv);
   QApplication::setApplicationDisplayName(QStringLiteral("Pelloria Pro"));
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Pelloria Pro"));
-  window.resize(700, 580);
-  window.show();
+  try {
+    // The main window is the application's default window; it shows itself.
+    Window1::instance();
+  } catch (...) {
+    platform::Application::reportUnhandled(std::current_exception());
+    return 1;
+  }
   return QApplication::exec();
 }

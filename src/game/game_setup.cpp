@@ -1,0 +1,109 @@
+// The engine's one-time set-up and its two small helpers.
+#include <QRgb>
+#include <array>
+
+#include "media/pictures.h"
+#include "media/sounds.h"
+#include "platform/errors.h"
+#include "platform/services.h"
+#include "ui/main/window1.h"
+
+namespace {
+
+// Palette entries 8..24; entries 0..7 are the window's named colours.
+constexpr std::array<QRgb, 17> kPaletteTail = {
+    0xFF9999, 0xCC99CC, 0x99FFFF, 0x99FF99, 0x999933, 0xFFCC33, 0xFF9900, 0xFFFF99, 0x33CC99,
+    0xCCCCCC, 0x999999, 0x00CC33, 0x6699CC, 0xFF6699, 0x66FF33, 0xCC6666, 0xFF6666,
+};
+
+// The grid cells in use: rows and columns 0..9.
+constexpr std::int64_t kFieldSize = 10;
+
+using PictureAccessor = platform::Picture (*)();
+using SoundAccessor = platform::SoundRef (*)();
+
+// Design pictures by design number; 0 is the random design.
+constexpr std::array<PictureAccessor, 14> kDesignPictures = {
+    DesignRandom, Design1, Design2, Design3,  Design4,  Design5,  Design6,
+    Design7,      Design8, Design9, Design10, Design11, Design12, Design13,
+};
+
+// Bonus pictures by multiplier - 1.
+constexpr std::array<PictureAccessor, 10> kBonusPictures = {
+    bonus1, bonus2, bonus3, bonus4, bonus5, bonus6, bonus7, bonus8, bonus9, bonus10,
+};
+
+// The plain-brick sounds.
+constexpr std::array<SoundAccessor, 44> kPlainBrickSounds = {
+    s1,  s2,  s3,  s4,  s5,  s6,  s7,  s8,  s9,  s10, s11, s12, s13, s14, s15,
+    s16, s17, s18, s19, s20, s21, s22, s23, s24, s25, s26, s27, s28, s29, s30,
+    s31, s32, s33, s34, s35, s36, s37, s38, s39, s40, s41, s42, s43, s44,
+};
+
+template <typename T, std::size_t N>
+game::Table<T> tableFrom(const std::array<T (*)(), N>& accessors) {
+  game::Table<T> table(N);
+  for (std::size_t i = 0; i < N; ++i) table(static_cast<std::int64_t>(i)) = accessors[i]();
+  return table;
+}
+
+}  // namespace
+
+void Window1::initializestuff() {
+  // The palette.
+  const QColor named[] = {blackcolor, whitecolor, redcolor,     greencolor,
+                          bluecolor,  cyancolor,  magentacolor, yellowcolor};
+  std::int64_t index = 0;
+  for (const QColor& c : named) thecolors(index++) = c;
+  for (QRgb rgb : kPaletteTail) thecolors(index++) = QColor(rgb);
+
+  // The default phrase tables are constants from program start: nothing to do.
+
+  TotalBricks = 100;
+
+  // Fresh rectangles; their bounds are set when a field, paddle or ball is laid out.
+  for (std::int64_t row = 0; row < kFieldSize; ++row) {
+    for (std::int64_t column = 0; column < kFieldSize; ++column) BrickRect(row, column) = {};
+  }
+  BottomPaddleRect = {};
+  TopPaddleRect = {};
+  LeftPaddleRect = {};
+  RightPaddleRect = {};
+  BallRect = {};
+
+  // All the media tables load now, so that no brick hit waits for a file. A
+  // missing item leaves its entry empty.
+  DesignPictures = tableFrom(kDesignPictures);
+  BonusPictures = tableFrom(kBonusPictures);
+  PelloriaSounds = tableFrom(kPlainBrickSounds);
+
+  platform::TimerControl* timer = MyTimer();
+  timer->setEnabled(false);
+  timer->setMode(platform::TimerControl::Multiple);
+  timer->setPeriod(0);
+
+  numballs = maxballs;
+  theglobrand = std::make_unique<platform::RandomGenerator>();
+  setrandomcolors();
+}
+
+std::int64_t Window1::getrandomnumber(std::int64_t lo, std::int64_t hi) {
+  if (!theglobrand) throw platform::NilObjectException("the random generator is not made yet");
+  return theglobrand->inRange(lo, hi);
+}
+
+bool Window1::yesnocancel(const QString& question) {
+  return platform::alerts().askYesNoCancel(question) == platform::Answer::Yes;
+}
+
+void Window1::setrandomcolors() {
+  for (std::int64_t row = 0; row < kFieldSize; ++row) {
+    for (std::int64_t column = 0; column < kFieldSize; ++column) {
+      RandomColors(row, column) = getrandomnumber(0, 24);
+    }
+  }
+}
+
+void Window1::StartTheTimer() {
+  MyTimer()->setEnabled(true);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+namespace platform {
+
+// Which edges of a control keep their distance from the same edges of its
+// container when the container is resized.
+struct Edges {
+  bool left = false;
+  bool top = false;
+  bool right = false;
+  bool bottom = false;
+};
+
+// Keeps controls locked to the edges of their container. The distances are
+// taken from each control's geometry against the container's design size, so
+// controls can be locked before the container has been laid out. A control
+// with both edges of an axis locked stretches with the container; with only
+// the far edge locked it moves. Computed sizes never go below 0.
+class EdgeLocks : public QObject {
+  Q_OBJECT
+
+ public:
+  EdgeLocks(QWidget* container, QSize designSize);
+
+  // The control must be a child of the container and already placed at its
+  // design geometry.
+  void lock(QWidget* control, Edges edges);
+
+  // Places every locked control for the given container size.
+  void apply(QSize containerSize);
+
+  // A control's geometry for a container size: exposed for the layout math.
+  static QRect placed(QRect design, QSize designSize, Edges edges, QSize containerSize);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Locked {
+    QPointer<QWidget> control;
+    QRect design;
+    Edges edges;
+  };
+
+  QWidget* container_;
+  QSize designSize_;
+  QList<Locked> locked_;
+};
+
+}  // namespace platform
