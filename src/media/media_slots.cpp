@@ -29,20 +29,14 @@ platform::Picture PictureSlot::get() {
   return picture_;
 }
 
-platform::SoundRef SoundSlot::get() {
-  if (loaded_) return sound_;
-  // Marked before the attempt, so that nothing ever tries a second time.
-  loaded_ = true;
-  sound_ = orNone([&] { return platform::audio().open(resourcePath(fileName_)); });
-  return sound_;
+template <>
+platform::SoundRef SoundSlot::load(const char* fileName) {
+  return orNone([&] { return platform::audio().open(resourcePath(fileName)); });
 }
 
-QString TextSlot::get() {
-  if (loaded_) return text_;
-  loaded_ = true;
-  text_ =
-      orNone([&] { return platform::readTextFile(resourcePath(fileName_)); }).value_or(QString());
-  return text_;
+template <>
+QString TextSlot::load(const char* fileName) {
+  return orNone([&] { return platform::readTextFile(resourcePath(fileName)); }).value_or(QString());
 }
 
 }  // namespace media

@@ -24,30 +24,35 @@ class PictureSlot {
   platform::Picture picture_;
 };
 
-// A sound: one attempt per run; whatever it gave (possibly none) is kept.
-class SoundSlot {
+// A sound or a help text: one attempt per run; whatever it gave (a sound or
+// none, the whole text or the empty text) is kept.
+template <typename Result>
+class OnceSlot {
  public:
-  explicit SoundSlot(const char* fileName) : fileName_(fileName) {}
-  platform::SoundRef get();
+  explicit OnceSlot(const char* fileName) : fileName_(fileName) {}
+  Result get() {
+    if (loaded_) return value_;
+    // Marked before the attempt, so that nothing ever tries a second time.
+    loaded_ = true;
+    value_ = load(fileName_);
+    return value_;
+  }
 
  private:
+  static Result load(const char* fileName);
+
   const char* fileName_;
   bool loaded_ = false;
-  platform::SoundRef sound_;
+  Result value_{};
 };
 
-// A help text: one attempt per run; the whole file as read, or the empty
-// text, kept.
-class TextSlot {
- public:
-  explicit TextSlot(const char* fileName) : fileName_(fileName) {}
-  QString get();
-
- private:
-  const char* fileName_;
-  bool loaded_ = false;
-  QString text_;
-};
+using SoundSlot = OnceSlot<platform::SoundRef>;
+using TextSlot = OnceSlot<QString>;
+// Through the platform's audio service, and as text.
+template <>
+platform::SoundRef SoundSlot::load(const char* fileName);
+template <>
+QString TextSlot::load(const char* fileName);
 
 // The full path of a file in the resources folder.
 QString resourcePath(const char* fileName);
