@@ -163,18 +163,18 @@ const NamedSound kNamedSounds[] = {
        // Down and back up: the ball turned round.
        Samples s = shaped(glide(1200.0, 500.0, 0.11, 4.0, 0.8), 0.003, 0.03);
        mix(s, shaped(glide(500.0, 1200.0, 0.11, 8.0, 0.8), 0.01, 0.04), 0.1);
-       return finished(s, 0.32);
+       return finished(s, 0.28);
      }},
 
     // Setting changes: small blips, each with its own shape.
     {"ballchange.wav",
-     [] { return finished(shaped(glide(350.0, 800.0, 0.13, 12.0), 0.003, 0.04), 0.38); }},
+     [] { return finished(shaped(glide(350.0, 800.0, 0.13, 12.0), 0.003, 0.04), 0.3); }},
     {"paddlechange.wav",
      [] {
        return finished(play(kalimba, {{0.0, 69, 0.07}, {0.06, 76, 0.07}}), 0.45);
      }},
     {"speedchange.wav",
-     [] { return finished(shaped(glide(500.0, 2200.0, 0.14, 8.0, 0.6), 0.003, 0.04), 0.3); }},
+     [] { return finished(shaped(glide(500.0, 2200.0, 0.14, 8.0, 0.6), 0.003, 0.04), 0.25); }},
     {"colorchange.wav",
      [] {
        return finished(play(glockenspiel, {{0.0, 91, 0.16},
