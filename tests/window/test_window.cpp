@@ -9,6 +9,7 @@
 #include "media/pictures.h"
 #include "media/sounds.h"
 #include "platform/controls.h"
+#include "platform/edge_locks.h"
 #include "platform/errors.h"
 #include "platform/testing/test_doubles.h"
 #include "support/test_main.h"
@@ -394,6 +395,31 @@ class WindowTest : public QObject {
       if (QString(p.name) == "GameArea" || QString(p.name) == "StretchableIndicator") continue;
       QCOMPARE(placeOf(canvasNamed(p.name)), p.bounds);
     }
+  }
+
+  // The lock math alone: the window cannot show a negative size, the helper
+  // must never compute one.
+  void edgeLocksNeverGoBelowZero_data() {
+    QTest::addColumn<int>("locks");  // bits: left 1, top 2, right 4, bottom 8
+    QTest::addColumn<QSize>("container");
+    QTest::addColumn<QRect>("placed");
+    const QRect design(381, 9, 299, 108);
+    QTest::newRow("stretch at 400") << (1 | 2 | 4) << QSize(400, 500) << QRect(381, 9, 0, 108);
+    QTest::newRow("stretch at 100") << (1 | 2 | 4) << QSize(100, 500) << QRect(381, 9, 0, 108);
+    QTest::newRow("all four, tiny") << 15 << QSize(10, 10) << QRect(381, 9, 0, 0);
+    QTest::newRow("right only moves") << 4 << QSize(800, 580) << design.translated(100, 0);
+    QTest::newRow("bottom only moves") << 8 << QSize(700, 600) << design.translated(0, 20);
+    QTest::newRow("none stays") << 0 << QSize(1000, 1000) << design;
+  }
+  void edgeLocksNeverGoBelowZero() {
+    QFETCH(int, locks);
+    QFETCH(QSize, container);
+    QFETCH(QRect, placed);
+    const platform::Edges edges{(locks & 1) != 0, (locks & 2) != 0, (locks & 4) != 0,
+                                (locks & 8) != 0};
+    QCOMPARE(
+        platform::EdgeLocks::placed(QRect(381, 9, 299, 108), QSize(700, 580), edges, container),
+        placed);
   }
 
   void menuItemAccessorsFindTheirEntries_data() {

@@ -45,8 +45,6 @@ class Window1 : public QMainWindow {
   // window behind.
   static Window1& instance();
 
-  ~Window1() override;
-
   // ---- Properties, in declaration order --------------------------------
 
   std::int32_t score = 0;
