@@ -42,34 +42,30 @@ QImage bonusPicture(int multiplier) {
   QPainter p(&image);
   prepare(p);
   brick(p, QRectF(0, 0, kWidth, kHeight), base, 3);
-  // A glow behind the number.
-  QRadialGradient glow(QPointF(25, 35), 26);
-  glow.setColorAt(0.0, QColor(255, 255, 255, 90));
+  // A glow behind the number and a gloss over the upper half: a gem.
+  QRadialGradient glow(QPointF(25, 36), 28);
+  glow.setColorAt(0.0, QColor(255, 255, 255, 80));
   glow.setColorAt(1.0, QColor(255, 255, 255, 0));
   p.fillRect(QRectF(3, 3, kWidth - 6, kHeight - 6), glow);
+  QLinearGradient gloss(0, 3, 0, 32);
+  gloss.setColorAt(0.0, QColor(255, 255, 255, 95));
+  gloss.setColorAt(1.0, QColor(255, 255, 255, 10));
+  p.fillRect(QRectF(3, 3, kWidth - 6, 29), gloss);
 
-  // "BONUS" on a dark band at the top.
-  const QRectF band(3, 4, kWidth - 6, 11);
-  p.fillRect(band, QColor(0, 0, 0, 90));
-  fittedText(p, QStringLiteral("BONUS"), dejaVu(20, true, true), band.adjusted(3, 2, -3, -2),
-             QColor(0xff, 0xf0, 0xc0), Qt::transparent, 0);
-
-  // The multiplier, as large as the face allows.
-  const QString text = QStringLiteral("×%1").arg(multiplier);
-  const QRectF numberBox = multiplier >= 10 ? QRectF(5, 19, 40, 30) : QRectF(6, 18, 38, 32);
-  fittedText(p, text, dejaVu(60, true, multiplier >= 10), numberBox, creamFace(18, 50),
-             QColor(0x10, 0x0c, 0x20, 220), 1.6);
-
-  // One pip per step of the bonus along the bottom.
-  const qreal pitch = 4.4;
-  const qreal first = kWidth / 2.0 - (multiplier - 1) * pitch / 2.0;
-  p.setPen(QPen(QColor(0, 0, 0, 120), 0.8));
-  for (int i = 0; i < multiplier; ++i) {
-    QRadialGradient pip(QPointF(first + i * pitch - 0.5, 58.5), 2);
-    pip.setColorAt(0.0, Qt::white);
-    pip.setColorAt(1.0, ink::kGold);
-    p.setBrush(pip);
-    p.drawEllipse(QPointF(first + i * pitch, 59), 1.6, 1.6);
+  // The multiplier fills the whole height, so that it still reads when the
+  // face is squeezed into a brick 20 pixels high; a small "x" in two corners
+  // marks it as a multiplier, as on a playing card.
+  const QColor outline(0x10, 0x0c, 0x20, 220);
+  const QBrush face = creamFace(11, 58);
+  if (multiplier >= 10) {
+    fittedText(p, QString::number(multiplier), dejaVu(60, true, true), QRectF(7, 11, 36, 47), face,
+               outline, 1.5, true);
+  } else {
+    fittedText(p, QString::number(multiplier), dejaVu(60, true, true), QRectF(11, 11, 28, 47), face,
+               outline, 1.6);
+  }
+  for (const QRectF corner : {QRectF(4.5, 4.5, 6.5, 6.5), QRectF(39, 58, 6.5, 6.5)}) {
+    fittedText(p, QStringLiteral("×"), dejaVu(30, true), corner, face, outline, 0.7);
   }
   return image;
 }

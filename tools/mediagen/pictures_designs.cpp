@@ -63,10 +63,8 @@ QImage randomDesign() {
   gold.setColorAt(0.0, QColor(0xff, 0xf4, 0xc8));
   gold.setColorAt(0.5, ink::kGold);
   gold.setColorAt(1.0, ink::kGoldDeep);
-  const QFont font = dejaVu(40, true);
-  fittedText(p, QStringLiteral("?"), font, QRectF(10, 3, 12, 24), gold, ink::kInk, 1.2);
-  fittedText(p, QStringLiteral("?"), font, QRectF(45, 3, 12, 24), gold, ink::kInk, 1.2);
-  fittedText(p, QStringLiteral("?"), font, QRectF(25.5, 2, 16, 26), gold, ink::kInk, 1.4);
+  fittedText(p, QStringLiteral("?"), dejaVu(40, true), QRectF(24.5, 2.5, 18, 25), gold, ink::kInk,
+             1.4);
   return image;
 }
 

@@ -147,7 +147,7 @@ QImage makerLogo() {
     const qreal x = kArcs[i][0];
     const qreal w = kArcs[i][1];
     const qreal h = kArcs[i][2];
-    p.setPen(QPen(QColor(255, 255, 255, 200 - 35 * static_cast<int>(i)), 2.2, Qt::DashLine,
+    p.setPen(QPen(QColor(255, 255, 255, 220 - 45 * static_cast<int>(i)), 2, Qt::SolidLine,
                   Qt::RoundCap));
     QPainterPath arc;
     arc.moveTo(x, 60);
@@ -156,7 +156,7 @@ QImage makerLogo() {
   }
   p.setPen(QPen(QColor(255, 255, 255, 140), 1.5));
   p.drawLine(QPointF(6, 61.5), QPointF(76, 61.5));
-  ball(p, QPointF(19, 26), 7, ink::kGold);
+  ball(p, QPointF(23, 22), 7, ink::kGold);  // at the top of its first bounce
   // Three small bricks as the floor's end-stone.
   for (int i = 0; i < 3; ++i) brick(p, QRectF(14 + i * 19, 66, 16, 7), rowColor(i * 3), 1);
   return image;
