@@ -74,7 +74,7 @@ QImage gameKindIcon(int paddles) {
 
   // Bricks: near the top with one paddle, centred with more.
   const bool four = paddles >= 4;
-  const int brickWidth = four ? 4 : 5;
+  const int brickWidth = four ? 3 : 5;  // narrower bricks between side paddles
   const int columns = 4;
   const int span = columns * brickWidth + (columns - 1) * 2;
   const int left = (32 - span) / 2;
