@@ -43,14 +43,11 @@ QImage bonusPicture(int multiplier) {
   prepare(p);
   brick(p, QRectF(0, 0, kWidth, kHeight), base, 3);
   // A glow behind the number and a gloss over the upper half: a gem.
-  QRadialGradient glow(QPointF(25, 36), 28);
-  glow.setColorAt(0.0, QColor(255, 255, 255, 80));
-  glow.setColorAt(1.0, QColor(255, 255, 255, 0));
-  p.fillRect(QRectF(3, 3, kWidth - 6, kHeight - 6), glow);
-  QLinearGradient gloss(0, 3, 0, 32);
-  gloss.setColorAt(0.0, QColor(255, 255, 255, 95));
-  gloss.setColorAt(1.0, QColor(255, 255, 255, 10));
-  p.fillRect(QRectF(3, 3, kWidth - 6, 29), gloss);
+  p.fillRect(QRectF(3, 3, kWidth - 6, kHeight - 6),
+             fadeOut(QPointF(25, 36), 28, QColor(255, 255, 255, 80)));
+  p.fillRect(
+      QRectF(3, 3, kWidth - 6, 29),
+      ramp(QPointF(0, 3), QPointF(0, 32), QColor(255, 255, 255, 95), QColor(255, 255, 255, 10)));
 
   // The multiplier fills the whole height, so that it still reads when the
   // face is squeezed into a brick 20 pixels high; a small "x" in two corners

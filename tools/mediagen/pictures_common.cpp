@@ -1,8 +1,9 @@
 #include "pictures_common.h"
 
-#include <QLinearGradient>
 #include <QPainterPath>
 #include <array>
+#include <cmath>
+#include <numbers>
 
 namespace mediagen::art {
 
@@ -39,6 +40,63 @@ QFont dejaVu(int pixelSize, bool bold, bool condensed, bool serif) {
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setStyleStrategy(QFont::PreferAntialias);
   return font;
+}
+
+QLinearGradient ramp(const QPointF& from, const QPointF& to, const QColor& first,
+                     const QColor& last) {
+  QLinearGradient g(from, to);
+  g.setColorAt(0.0, first);
+  g.setColorAt(1.0, last);
+  return g;
+}
+
+QRadialGradient fadeOut(const QPointF& centre, qreal radius, const QColor& colour) {
+  QColor clear = colour;
+  clear.setAlpha(0);
+  QRadialGradient g(centre, radius);
+  g.setColorAt(0.0, colour);
+  g.setColorAt(1.0, clear);
+  return g;
+}
+
+QLinearGradient goldRamp(qreal top, qreal bottom) {
+  QLinearGradient g(0, top, 0, bottom);
+  g.setColorAt(0.0, QColor(0xff, 0xf6, 0xd0));
+  g.setColorAt(0.45, ink::kGold);
+  g.setColorAt(1.0, QColor(0xc8, 0x6e, 0x08));
+  return g;
+}
+
+QLinearGradient switchGround(qreal height) {
+  return ramp(QPointF(0, 0), QPointF(0, height), QColor(0x2c, 0x45, 0x88),
+              QColor(0x0c, 0x16, 0x36));
+}
+
+void speedDial(QPainter& p, const QPointF& hub, qreal radius, qreal thickness, int lit,
+               qreal needle) {
+  static const std::array<QColor, 4> zones = {QColor(0x3b, 0xd1, 0x6f), QColor(0xc6, 0xe0, 0x2e),
+                                              QColor(0xff, 0xa8, 0x1e), QColor(0xff, 0x3e, 0x2e)};
+  constexpr qreal kStart = 215;  // degrees, counter-clockwise from 3 o'clock
+  constexpr qreal kZone = 62.5;
+  constexpr qreal kGap = 5;
+  p.save();
+  const QRectF box(hub.x() - radius, hub.y() - radius, 2 * radius, 2 * radius);
+  for (int z = 0; z < 4; ++z) {
+    QColor c = zones[static_cast<std::size_t>(z)];
+    if (z >= lit) c = c.darker(330);
+    p.setPen(QPen(c, thickness, Qt::SolidLine, Qt::FlatCap));
+    p.drawArc(box, static_cast<int>((kStart - z * kZone - kGap / 2) * 16),
+              static_cast<int>(-(kZone - kGap) * 16));
+  }
+  const qreal angle = (kStart - needle * kZone) * std::numbers::pi / 180.0;
+  const QPointF tip = hub + QPointF(std::cos(angle), -std::sin(angle)) * (radius - thickness * 0.2);
+  const qreal width = thickness * 0.55;
+  const QPointF drop(radius * 0.04, radius * 0.07);
+  p.setPen(QPen(QColor(0, 0, 0, 115), width * 1.5, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(hub + drop, tip + drop);
+  p.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(hub, tip);
+  p.restore();
 }
 
 void brick(QPainter& p, const QRectF& r, const QColor& base, qreal bevel) {

@@ -6,7 +6,9 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QRadialGradient>
 #include <QRectF>
 #include <QString>
 #include <cstdint>
@@ -39,6 +41,25 @@ void prepare(QPainter& p);
 
 // A font of the DejaVu family at a pixel size.
 QFont dejaVu(int pixelSize, bool bold = true, bool condensed = false, bool serif = false);
+
+// A ramp between two colours from one point to another.
+QLinearGradient ramp(const QPointF& from, const QPointF& to, const QColor& first,
+                     const QColor& last);
+
+// `colour` at the centre fading out to nothing at `radius`.
+QRadialGradient fadeOut(const QPointF& centre, qreal radius, const QColor& colour);
+
+// Polished gold running down from `top` to `bottom`, for lettering.
+QLinearGradient goldRamp(qreal top, qreal bottom);
+
+// The night-blue ground of the panel's switch faces, `height` pixels high.
+QLinearGradient switchGround(qreal height);
+
+// A speed dial: four zones, green (slow) round to red (fast), on a circle of
+// `radius` round `hub`, those past the first `lit` dimmed, and a needle
+// pointing `needle` zones round from the slow end.
+void speedDial(QPainter& p, const QPointF& hub, qreal radius, qreal thickness, int lit,
+               qreal needle);
 
 // A bevelled, glossy brick filling `r`: lighter top and left edges, darker
 // bottom and right edges, a soft vertical shading. `bevel` is the edge width.

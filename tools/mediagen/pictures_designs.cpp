@@ -29,10 +29,9 @@ constexpr int kRowPitch = 3;  // 2-pixel bricks, 1-pixel gaps
 constexpr int kGap = 1;
 
 void field(QPainter& p) {
-  QLinearGradient ground(0, 0, 0, kHeight);
-  ground.setColorAt(0.0, QColor(0x1a, 0x2c, 0x5e));
-  ground.setColorAt(1.0, QColor(0x08, 0x10, 0x28));
-  p.fillRect(QRect(0, 0, kWidth, kHeight), ground);
+  p.fillRect(
+      QRect(0, 0, kWidth, kHeight),
+      ramp(QPointF(0, 0), QPointF(0, kHeight), QColor(0x1a, 0x2c, 0x5e), QColor(0x08, 0x10, 0x28)));
 }
 
 // One row of the miniature: 2-pixel bricks with a lit upper edge.
@@ -59,12 +58,8 @@ QImage randomDesign() {
     drawRow(p, designs::rowPattern(design, row), row, colour);
   }
   prepare(p);
-  QLinearGradient gold(0, 2, 0, 28);
-  gold.setColorAt(0.0, QColor(0xff, 0xf4, 0xc8));
-  gold.setColorAt(0.5, ink::kGold);
-  gold.setColorAt(1.0, ink::kGoldDeep);
-  fittedText(p, QStringLiteral("?"), dejaVu(40, true), QRectF(24.5, 2.5, 18, 25), gold, ink::kInk,
-             1.4);
+  fittedText(p, QStringLiteral("?"), dejaVu(40, true), QRectF(24.5, 2.5, 18, 25), goldRamp(2, 28),
+             ink::kInk, 1.4);
   return image;
 }
 

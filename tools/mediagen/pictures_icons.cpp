@@ -45,14 +45,6 @@ void paddle(QPainter& p, const QRectF& r) {
   p.restore();
 }
 
-QLinearGradient goldText(qreal top, qreal bottom) {
-  QLinearGradient g(0, top, 0, bottom);
-  g.setColorAt(0.0, QColor(0xff, 0xf6, 0xd0));
-  g.setColorAt(0.45, ink::kGold);
-  g.setColorAt(1.0, QColor(0xc8, 0x6e, 0x08));
-  return g;
-}
-
 // The night-blue ground of the playing field.
 QBrush fieldGround(const QRectF& r) {
   QRadialGradient g(QPointF(r.center().x(), r.top() + r.height() * 0.3), r.width() * 0.9);
@@ -122,10 +114,10 @@ QImage gameLogo() {
   paddle(p, QRectF(16, 64, 28, 5));
   // The wordmark along the bottom.
   fittedText(p, QStringLiteral("PELLORIA"), dejaVu(40, true, false, true), QRectF(6, 72, 48, 7),
-             goldText(72, 79), QColor(0, 0, 0, 160), 0.6);
+             goldRamp(72, 79), QColor(0, 0, 0, 160), 0.6);
   QPainterPath tag;
   tag.addRoundedRect(QRectF(57, 70.5, 20, 10), 2.5, 2.5);
-  p.fillPath(tag, goldText(70, 81));
+  p.fillPath(tag, goldRamp(70, 81));
   fittedText(p, QStringLiteral("PRO"), dejaVu(40, true), QRectF(60, 72.5, 14, 6), ink::kNavy,
              Qt::transparent, 0);
   return image;
@@ -135,10 +127,8 @@ QImage makerLogo() {
   QImage image = blank(82, 82, ink::kNight);
   QPainter p(&image);
   prepare(p);
-  QLinearGradient ground(0, 0, 82, 82);
-  ground.setColorAt(0.0, QColor(0x16, 0x6c, 0x7c));
-  ground.setColorAt(1.0, QColor(0x0c, 0x1c, 0x44));
-  p.fillRect(image.rect(), ground);
+  p.fillRect(image.rect(), ramp(QPointF(0, 0), QPointF(82, 82), QColor(0x16, 0x6c, 0x7c),
+                                QColor(0x0c, 0x1c, 0x44)));
   // A bouncing ball's arcs, each lower than the last, over a floor line.
   p.setBrush(Qt::NoBrush);
   constexpr std::array<std::array<qreal, 3>, 4> kArcs = {
@@ -174,8 +164,8 @@ QImage hallOfFameBanner() {
   ground.setColorAt(1.0, QColor(0x0a, 0x14, 0x34));
   p.fillRect(image.rect(), ground);
   // Gold rules along the top and bottom edges.
-  p.fillRect(QRectF(0, 0, kWidth, 2), goldText(0, 2));
-  p.fillRect(QRectF(0, kHeight - 2, kWidth, 2), goldText(kHeight - 2, kHeight));
+  p.fillRect(QRectF(0, 0, kWidth, 2), goldRamp(0, 2));
+  p.fillRect(QRectF(0, kHeight - 2, kWidth, 2), goldRamp(kHeight - 2, kHeight));
   p.fillRect(QRectF(0, 2, kWidth, 1), QColor(0, 0, 0, 90));
 
   // Little brick walls at both ends.
@@ -187,7 +177,7 @@ QImage hallOfFameBanner() {
       }
     }
   }
-  const QLinearGradient gold = goldText(7, 23);
+  const QLinearGradient gold = goldRamp(7, 23);
   fittedText(p, QStringLiteral("PELLORIA PRO  HALL OF FAME"), dejaVu(60, true, false, true),
              QRectF(88, 7.5, 232, 14), gold, QColor(0x05, 0x08, 0x18, 220), 1.0);
   for (const qreal x : {76.0, kWidth - 76.0}) {
@@ -221,11 +211,9 @@ QImage phraseIcon(bool winning) {
   p.setBrush(body);
   p.drawPath(bubble);
   // Gloss on the upper half.
-  QLinearGradient gloss(0, 2, 0, 11);
-  gloss.setColorAt(0.0, QColor(255, 255, 255, 140));
-  gloss.setColorAt(1.0, QColor(255, 255, 255, 0));
   p.setPen(Qt::NoPen);
-  p.setBrush(gloss);
+  p.setBrush(
+      ramp(QPointF(0, 2), QPointF(0, 11), QColor(255, 255, 255, 140), QColor(255, 255, 255, 0)));
   p.drawRoundedRect(QRectF(4, 3, 21, 8), 4, 4);
   // The face.
   p.setBrush(Qt::white);
@@ -280,26 +268,14 @@ QImage preferencesIcon() {
   p.setPen(QPen(QColor(0x10, 0x16, 0x28), 2));
   p.setBrush(dial);
   p.drawEllipse(centre, 40, 40);
-  const QRectF arcBox(centre.x() - 30, centre.y() - 30, 60, 60);
-  const std::array<QColor, 4> zones = {QColor(0x3b, 0xd1, 0x6f), QColor(0xc6, 0xe0, 0x2e),
-                                       QColor(0xff, 0xa8, 0x1e), QColor(0xff, 0x3e, 0x2e)};
-  for (int z = 0; z < 4; ++z) {
-    p.setPen(QPen(zones[static_cast<std::size_t>(z)], 7, Qt::SolidLine, Qt::FlatCap));
-    p.drawArc(arcBox, static_cast<int>((215 - z * 62.5 - 2) * 16), static_cast<int>(-58.5 * 16));
-  }
-  // Ticks and the needle held back short of the red zone: the throttle.
+  // Ticks, and the needle held back short of the red zone: the throttle.
+  speedDial(p, centre, 30, 7, 4, 2.56);
   p.setPen(QPen(QColor(255, 255, 255, 200), 1.5));
   for (int t = 0; t <= 10; ++t) {
     const qreal a = (215 - t * 25.0) * kPi / 180;
     const QPointF dir(std::cos(a), -std::sin(a));
     p.drawLine(centre + dir * 21, centre + dir * (t % 5 == 0 ? 15 : 18));
   }
-  const qreal a = (215 - 160.0) * kPi / 180;
-  const QPointF tip = centre + QPointF(std::cos(a), -std::sin(a)) * 30;
-  p.setPen(QPen(QColor(0, 0, 0, 110), 6, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(centre + QPointF(1, 2), tip + QPointF(1, 2));
-  p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(centre, tip);
   ball(p, centre, 7, ink::kGold);
   paddle(p, QRectF(44, 80, 32, 6));
   return image;
@@ -310,25 +286,19 @@ QImage helpIcon() {
   QPainter p(&image);
   prepare(p);
   // Soft shadow under the ball.
-  QRadialGradient shadow(QPointF(60, 111), 40);
-  shadow.setColorAt(0.0, QColor(0, 0, 0, 110));
-  shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
   p.setPen(Qt::NoPen);
-  p.setBrush(shadow);
+  p.setBrush(fadeOut(QPointF(60, 111), 40, QColor(0, 0, 0, 110)));
   p.drawEllipse(QPointF(60, 111), 44, 8);
   ball(p, QPointF(60, 56), 52, QColor(0x2a, 0x5c, 0xd8));
   // Gold ring round the equator of the ball.
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(0xff, 0xd2, 0x5a, 200), 3));
   p.drawEllipse(QPointF(60, 56), 45, 45);
-  fittedText(p, QStringLiteral("?"), dejaVu(100, true), QRectF(38, 20, 44, 70), goldText(20, 90),
+  fittedText(p, QStringLiteral("?"), dejaVu(100, true), QRectF(38, 20, 44, 70), goldRamp(20, 90),
              QColor(0x06, 0x0c, 0x24), 2.2);
   // A highlight on the upper left of the sphere.
-  QRadialGradient gloss(QPointF(40, 30), 22);
-  gloss.setColorAt(0.0, QColor(255, 255, 255, 150));
-  gloss.setColorAt(1.0, QColor(255, 255, 255, 0));
   p.setPen(Qt::NoPen);
-  p.setBrush(gloss);
+  p.setBrush(fadeOut(QPointF(40, 30), 22, QColor(255, 255, 255, 150)));
   p.drawEllipse(QPointF(40, 30), 22, 16);
   return image;
 }

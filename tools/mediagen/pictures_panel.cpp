@@ -74,10 +74,8 @@ QImage controlBackground() {
     p.drawLine(QPointF(0, y + 0.5), QPointF(kWidth, y + 0.5));
   }
   // A soft sheen across the upper half.
-  QRadialGradient sheen(QPointF(kWidth * 0.3, -30), kWidth * 0.7);
-  sheen.setColorAt(0.0, QColor(255, 255, 255, 60));
-  sheen.setColorAt(1.0, QColor(255, 255, 255, 0));
-  p.fillRect(image.rect(), sheen);
+  p.fillRect(image.rect(),
+             fadeOut(QPointF(kWidth * 0.3, -30), kWidth * 0.7, QColor(255, 255, 255, 60)));
 
   // Raised rim of the plate.
   p.setPen(QPen(QColor(255, 255, 255, 70), 1));
@@ -112,12 +110,8 @@ QImage scoreDigit(int digit) {
   p.fillRect(QRect(0, 0, 1, 20), QColor(0x4a, 0x62, 0xa6));
   p.fillRect(QRect(21, 0, 1, 20), QColor(0x02, 0x04, 0x0c));
 
-  QLinearGradient face(0, 3, 0, 17);
-  face.setColorAt(0.0, QColor(0xff, 0xf2, 0xc4));
-  face.setColorAt(0.5, ink::kGold);
-  face.setColorAt(1.0, QColor(0xf0, 0x9a, 0x1a));
-  const QString text = QString::number(digit);
-  fittedText(p, text, dejaVu(40, true), QRectF(3, 3, 16, 14), face, QColor(0, 0, 0, 140), 0.8);
+  fittedText(p, QString::number(digit), dejaVu(40, true), QRectF(3, 3, 16, 14), goldRamp(3, 19),
+             QColor(0, 0, 0, 140), 0.8);
   return image;
 }
 
@@ -129,34 +123,11 @@ QImage speedFace(int speed) {
   prepare(p);
   p.scale(30.0 / 32.0, 18.0 / 32.0);
 
-  QLinearGradient tile(0, 0, 0, 32);
-  tile.setColorAt(0.0, QColor(0x2c, 0x45, 0x88));
-  tile.setColorAt(1.0, QColor(0x0c, 0x16, 0x36));
-  p.fillRect(QRectF(0, 0, 32, 32), tile);
+  p.fillRect(QRectF(0, 0, 32, 32), switchGround(32));
 
+  // The zones up to this speed lit, the needle in the middle of its zone.
   const QPointF hub(16, 19);
-  constexpr qreal kRadius = 12;
-  const std::array<QColor, 4> zones = {QColor(0x3b, 0xd1, 0x6f), QColor(0xc6, 0xe0, 0x2e),
-                                       QColor(0xff, 0xa8, 0x1e), QColor(0xff, 0x3e, 0x2e)};
-  // Four zones from lower left (slow) round to lower right (fast).
-  constexpr qreal kStart = 215;  // degrees, counter-clockwise from 3 o'clock
-  constexpr qreal kZone = 62.5;
-  const QRectF arcBox(hub.x() - kRadius, hub.y() - kRadius, 2 * kRadius, 2 * kRadius);
-  for (int z = 0; z < 4; ++z) {
-    QColor c = zones[static_cast<std::size_t>(z)];
-    if (z >= speed) c = c.darker(330);
-    p.setPen(QPen(c, 4.5, Qt::SolidLine, Qt::FlatCap));
-    p.drawArc(arcBox, static_cast<int>((kStart - z * kZone - 3) * 16),
-              static_cast<int>(-(kZone - 6) * 16));
-  }
-  // The needle points into the middle of the zone of this speed.
-  const qreal angle = (kStart - (speed - 0.5) * kZone) * std::numbers::pi / 180.0;
-  const QPointF tip(hub.x() + std::cos(angle) * (kRadius - 1),
-                    hub.y() - std::sin(angle) * (kRadius - 1));
-  p.setPen(QPen(QColor(0, 0, 0, 120), 3.6, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(hub + QPointF(0.5, 0.8), tip + QPointF(0.5, 0.8));
-  p.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(hub, tip);
+  speedDial(p, hub, 12, 4.5, speed, speed - 0.5);
   p.setPen(Qt::NoPen);
   QRadialGradient cap(hub - QPointF(1, 1), 4);
   cap.setColorAt(0.0, Qt::white);
@@ -170,10 +141,7 @@ QImage rainbowIcon() {
   QImage image = blank(23, 30, ink::kNight);
   QPainter p(&image);
   prepare(p);
-  QLinearGradient ground(0, 0, 0, 30);
-  ground.setColorAt(0.0, QColor(0x2c, 0x45, 0x88));
-  ground.setColorAt(1.0, QColor(0x0c, 0x16, 0x36));
-  p.fillRect(image.rect(), ground);
+  p.fillRect(image.rect(), switchGround(30));
 
   // A colour wheel: the palette spun at random.
   const QPointF centre(11.5, 15);
@@ -192,10 +160,8 @@ QImage rainbowIcon() {
   p.setPen(Qt::NoPen);
   p.setBrush(heart);
   p.drawEllipse(centre, 5, 5);
-  QLinearGradient gloss(0, 5, 0, 15);
-  gloss.setColorAt(0.0, QColor(255, 255, 255, 150));
-  gloss.setColorAt(1.0, QColor(255, 255, 255, 0));
-  p.setBrush(gloss);
+  p.setBrush(
+      ramp(QPointF(0, 5), QPointF(0, 15), QColor(255, 255, 255, 150), QColor(255, 255, 255, 0)));
   p.drawEllipse(QRectF(5, 6, 13, 8));
   return image;
 }
@@ -204,10 +170,7 @@ QImage multiColourIcon() {
   QImage image = blank(23, 30, ink::kNight);
   QPainter p(&image);
   prepare(p);
-  QLinearGradient ground(0, 0, 0, 30);
-  ground.setColorAt(0.0, QColor(0x22, 0x38, 0x70));
-  ground.setColorAt(1.0, QColor(0x0a, 0x13, 0x30));
-  p.fillRect(image.rect(), ground);
+  p.fillRect(image.rect(), switchGround(30));
   // A little wall of bricks, each its own colour.
   constexpr std::array<int, 10> kOrder = {0, 6, 3, 8, 1, 9, 4, 2, 7, 5};
   for (int r = 0; r < 5; ++r) {
