@@ -10,11 +10,17 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
 }
 
-void Canvas::refresh() { repaint(); }
+void Canvas::refresh() {
+  repaint();
+}
 
-void Canvas::invalidate() { update(); }
+void Canvas::invalidate() {
+  update();
+}
 
-void Canvas::invalidate(int x, int y, int w, int h) { update(x, y, w, h); }
+void Canvas::invalidate(int x, int y, int w, int h) {
+  update(x, y, w, h);
+}
 
 void Canvas::open() {
   if (onOpen) onOpen(*this);

@@ -21,6 +21,8 @@ Control* findControl(const QObject* window, const QString& name) {
 }
 
 // Gives a control its name on its window.
-inline void registerControl(QObject* control, const QString& name) { control->setObjectName(name); }
+inline void registerControl(QObject* control, const QString& name) {
+  control->setObjectName(name);
+}
 
 }  // namespace platform

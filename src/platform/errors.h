@@ -12,10 +12,10 @@ class RuntimeException : public std::runtime_error {
   explicit RuntimeException(const std::string& what = "runtime error") : std::runtime_error(what) {}
 };
 
-#define PELLORIA_DECLARE_ERROR(Name)                                             \
-  class Name : public RuntimeException {                                         \
-   public:                                                                       \
-    explicit Name(const std::string& what = #Name) : RuntimeException(what) {}   \
+#define PELLORIA_DECLARE_ERROR(Name)                                           \
+  class Name : public RuntimeException {                                       \
+   public:                                                                     \
+    explicit Name(const std::string& what = #Name) : RuntimeException(what) {} \
   };
 
 PELLORIA_DECLARE_ERROR(NilObjectException)

@@ -26,7 +26,9 @@ QString resourcesFolder() {
   return QDir::cleanPath(exeDir + QStringLiteral("/../Resources"));
 }
 
-void setResourcesFolder(const QString& path) { resourcesOverride() = path; }
+void setResourcesFolder(const QString& path) {
+  resourcesOverride() = path;
+}
 
 std::optional<QString> readTextFile(const QString& path) {
   QFile file(path);

@@ -10,7 +10,9 @@ Graphics::Graphics(QPainter& painter, int width, int height)
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
-void Graphics::setForeColor(const QColor& color) { color_ = color; }
+void Graphics::setForeColor(const QColor& color) {
+  color_ = color;
+}
 
 void Graphics::fillRect(int x, int y, int w, int h) {
   if (w <= 0 || h <= 0) return;

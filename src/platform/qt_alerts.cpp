@@ -28,6 +28,8 @@ class QtAlerts final : public Alerts {
 
 }  // namespace
 
-std::unique_ptr<Alerts> makeAlerts() { return std::make_unique<QtAlerts>(); }
+std::unique_ptr<Alerts> makeAlerts() {
+  return std::make_unique<QtAlerts>();
+}
 
 }  // namespace platform::qt

@@ -34,6 +34,8 @@ class QtAudio final : public Audio {
 
 }  // namespace
 
-std::unique_ptr<Audio> makeAudio() { return std::make_unique<QtAudio>(); }
+std::unique_ptr<Audio> makeAudio() {
+  return std::make_unique<QtAudio>();
+}
 
 }  // namespace platform::qt

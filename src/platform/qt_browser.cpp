@@ -12,6 +12,8 @@ class QtBrowser final : public Browser {
 
 }  // namespace
 
-std::unique_ptr<Browser> makeBrowser() { return std::make_unique<QtBrowser>(); }
+std::unique_ptr<Browser> makeBrowser() {
+  return std::make_unique<QtBrowser>();
+}
 
 }  // namespace platform::qt

@@ -18,6 +18,8 @@ class QtClock final : public Clock {
 
 }  // namespace
 
-std::unique_ptr<Clock> makeClock() { return std::make_unique<QtClock>(); }
+std::unique_ptr<Clock> makeClock() {
+  return std::make_unique<QtClock>();
+}
 
 }  // namespace platform::qt

@@ -31,6 +31,8 @@ class QtPointer final : public Pointer {
 
 }  // namespace
 
-std::unique_ptr<Pointer> makePointer() { return std::make_unique<QtPointer>(); }
+std::unique_ptr<Pointer> makePointer() {
+  return std::make_unique<QtPointer>();
+}
 
 }  // namespace platform::qt

@@ -13,11 +13,11 @@ class QtSpeechEngine final : public SpeechEngine {
   void say(const QString& text) override {
     if (!tts_) {
       tts_ = new QTextToSpeech(QStringLiteral("flite"), this);
-      connect(tts_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State s) {
-        emit stateChanged(map(s));
-      });
+      connect(tts_, &QTextToSpeech::stateChanged, this,
+              [this](QTextToSpeech::State s) { emit stateChanged(map(s)); });
     }
-    if (tts_->state() == QTextToSpeech::Error && tts_->errorReason() == QTextToSpeech::ErrorReason::Initialization) {
+    if (tts_->state() == QTextToSpeech::Error &&
+        tts_->errorReason() == QTextToSpeech::ErrorReason::Initialization) {
       // No engine: report the failure so the queue moves on.
       emit stateChanged(State::Error);
       return;
@@ -54,6 +54,8 @@ class QtSpeech final : public Speech {
 
 }  // namespace
 
-std::unique_ptr<Speech> makeSpeech() { return std::make_unique<QtSpeech>(); }
+std::unique_ptr<Speech> makeSpeech() {
+  return std::make_unique<QtSpeech>();
+}
 
 }  // namespace platform::qt

@@ -60,6 +60,8 @@ ScopedServices::ScopedServices(const Services& replacements) : previous_(install
   if (replacements.speech) current.speech = replacements.speech;
 }
 
-ScopedServices::~ScopedServices() { installed() = previous_; }
+ScopedServices::~ScopedServices() {
+  installed() = previous_;
+}
 
 }  // namespace platform

@@ -133,7 +133,8 @@ class PlatformServicesTest : public QObject {
   void textFilesReadWholeOrNothing() {
     QTemporaryDir dir;
     writeFile(dir.filePath("a.txt"), "line one\nline two \xc3\xa9\n");
-    QCOMPARE(readTextFile(dir.filePath("a.txt")).value(), QString::fromUtf8("line one\nline two \xc3\xa9\n"));
+    QCOMPARE(readTextFile(dir.filePath("a.txt")).value(),
+             QString::fromUtf8("line one\nline two \xc3\xa9\n"));
     QVERIFY(!readTextFile(dir.filePath("missing.txt")).has_value());
   }
 
@@ -199,7 +200,8 @@ class PlatformServicesTest : public QObject {
     QCOMPARE(seen.size(), size_t(3));
     RandomGenerator unseeded1, unseeded2;
     bool differ = false;
-    for (int i = 0; i < 8 && !differ; ++i) differ = unseeded1.inRange(0, 1 << 30) != unseeded2.inRange(0, 1 << 30);
+    for (int i = 0; i < 8 && !differ; ++i)
+      differ = unseeded1.inRange(0, 1 << 30) != unseeded2.inRange(0, 1 << 30);
     QVERIFY(differ);
   }
 

@@ -33,8 +33,12 @@ int run(int argc, char** argv) {
 
 }  // namespace pelloria::test
 
-#define PELLORIA_TEST_MAIN(TestClass) \
-  int main(int argc, char** argv) { return pelloria::test::run<TestClass>(argc, argv); }
+#define PELLORIA_TEST_MAIN(TestClass)                  \
+  int main(int argc, char** argv) {                    \
+    return pelloria::test::run<TestClass>(argc, argv); \
+  }
 
-#define PELLORIA_TEST_MAIN_WITH_APP(TestClass, AppClass) \
-  int main(int argc, char** argv) { return pelloria::test::run<TestClass, AppClass>(argc, argv); }
+#define PELLORIA_TEST_MAIN_WITH_APP(TestClass, AppClass)         \
+  int main(int argc, char** argv) {                              \
+    return pelloria::test::run<TestClass, AppClass>(argc, argv); \
+  }

@@ -39,11 +39,17 @@ class RecordedSound final : public Sound {
 
 }  // namespace
 
-FakeAudio::FakeAudio() : previous_(currentAudio()) { currentAudio() = this; }
+FakeAudio::FakeAudio() : previous_(currentAudio()) {
+  currentAudio() = this;
+}
 
-FakeAudio::~FakeAudio() { currentAudio() = previous_; }
+FakeAudio::~FakeAudio() {
+  currentAudio() = previous_;
+}
 
-FakeAudio* FakeAudio::current() { return currentAudio(); }
+FakeAudio* FakeAudio::current() {
+  return currentAudio();
+}
 
 SoundRef FakeAudio::open(const QString& path) {
   opened.append(QFileInfo(path).fileName());
