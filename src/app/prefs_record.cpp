@@ -2,19 +2,9 @@
 
 #include <QtEndian>
 #include <cstring>
-#include <string>
-
-#include "platform/errors.h"
 
 namespace ZTMod {
 namespace detail {
-
-void checkIndex(std::int32_t index, int count) {
-  if (index < 0 || index >= count) {
-    throw platform::OutOfBoundsException("index " + std::to_string(index) + " outside 0.." +
-                                         std::to_string(count - 1));
-  }
-}
 
 QString readTextSlot(const char* slot, int width) {
   const char* end = static_cast<const char*>(std::memchr(slot, 0, width));

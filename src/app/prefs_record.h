@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/errors.h"
+
 // The preferences record: everything the game keeps between runs. Its byte
 // image (6607 bytes, packed, integers little-endian) is the content of the
 // preferences file.
@@ -45,8 +47,6 @@ namespace ZTMod {
 using PrefsBool = std::uint8_t;
 
 namespace detail {
-// Throws platform::OutOfBoundsException unless 0 <= index < count.
-void checkIndex(std::int32_t index, int count);
 QString readTextSlot(const char* slot, int width);
 void writeTextSlot(char* slot, int width, const QString& text);
 }  // namespace detail
@@ -76,11 +76,11 @@ class TextArray {
   static constexpr int kWidth = Width;
 
   QString Get(std::int32_t index) const {
-    detail::checkIndex(index, Count);
+    platform::checkIndex(index, Count);
     return slots_[index].Get();
   }
   void Set(std::int32_t index, const QString& text) {
-    detail::checkIndex(index, Count);
+    platform::checkIndex(index, Count);
     slots_[index].Set(text);
   }
 
@@ -98,11 +98,11 @@ class Int32Array {
   static constexpr int kCount = Count;
 
   std::int32_t Get(std::int32_t index) const {
-    detail::checkIndex(index, Count);
+    platform::checkIndex(index, Count);
     return values_[index];
   }
   void Set(std::int32_t index, std::int32_t value) {
-    detail::checkIndex(index, Count);
+    platform::checkIndex(index, Count);
     values_[index] = value;
   }
 

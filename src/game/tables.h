@@ -27,10 +27,7 @@ class Table {
 
  private:
   std::size_t checked(std::int64_t index) const {
-    if (index < 0 || index >= size()) {
-      throw platform::OutOfBoundsException("index " + std::to_string(index) + " outside 0.." +
-                                           std::to_string(upperBound()));
-    }
+    platform::checkIndex(index, size());
     return static_cast<std::size_t>(index);
   }
 

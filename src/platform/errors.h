@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -30,5 +31,8 @@ PELLORIA_DECLARE_ERROR(KeyNotFoundException)
 PELLORIA_DECLARE_ERROR(InvalidParentException)
 
 #undef PELLORIA_DECLARE_ERROR
+
+// Throws OutOfBoundsException unless 0 <= index < count.
+void checkIndex(std::int64_t index, std::int64_t count);
 
 }  // namespace platform

@@ -20,7 +20,6 @@ class Graphics {
 
   // Holds for the later calls of the same paint.
   void setForeColor(const QColor& color);
-  QColor foreColor() const { return color_; }
 
   void fillRect(int x, int y, int w, int h);
   void drawRect(int x, int y, int w, int h);
@@ -38,8 +37,6 @@ class Graphics {
   // One line of text in the default font with its baseline at y.
   void drawString(const QString& text, int x, int y);
   double stringWidth(const QString& text) const;
-
-  QPainter& painter() { return painter_; }
 
  private:
   QPainter& painter_;

@@ -37,7 +37,6 @@ class SpeechQueue final : public QObject, public Speech {
   void speak(const QString& text) override;
   // How long to wait after a failed text before the next one.
   void setAfterErrorDelay(int milliseconds) { afterErrorMs_ = milliseconds; }
-  int pending() const { return static_cast<int>(queue_.size()); }
   bool busy() const { return busy_; }
 
  private:

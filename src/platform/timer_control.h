@@ -25,9 +25,6 @@ class TimerControl : public QObject {
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
 
-  // Whether the timer will fire (enabled, mode not off).
-  bool isArmed() const { return timer_.isActive(); }
-
  private:
   void apply();
   void fire();
