@@ -118,14 +118,14 @@ QAction::MenuRole roleOf(Kind kind) {
   }
 }
 
-QPointer<class MenuBar1>& holder() {
-  static QPointer<class MenuBar1> bar;
+QPointer<MenuBar1>& holder() {
+  static QPointer<MenuBar1> bar;
   return bar;
 }
 
 // A bar that no window took over must go before the application object.
 void deleteUnownedBar() {
-  class MenuBar1* bar = holder().data();
+  MenuBar1* bar = holder().data();
   if (bar && !bar->parent()) delete bar;
 }
 
@@ -161,11 +161,11 @@ QMenu* MenuBar1::menu(const QString& name) const {
   throw platform::NilObjectException("no menu named " + name.toStdString());
 }
 
-class MenuBar1* MenuBar1() {
-  QPointer<class MenuBar1>& bar = holder();
+MenuBar1* MenuBar1::instance() {
+  QPointer<MenuBar1>& bar = holder();
   if (!bar) {
     // A bar whose construction throws is released and nothing is kept.
-    auto made = std::make_unique<class MenuBar1>();
+    auto made = std::make_unique<MenuBar1>();
     static const bool cleanupRegistered = [] {
       qAddPostRoutine(deleteUnownedBar);
       return true;

@@ -23,11 +23,11 @@ class MenuBar1 : public QMenuBar {
 
   // The menu of that name; throws platform::NilObjectException when absent.
   QMenu* menu(const QString& name) const;
-};
 
-// The one bar, made on the first call. It is made without a parent; a window
-// that installs it with setMenuBar() takes ownership. While it exists every
-// call returns the same bar; once its owner has destroyed it, the next call
-// makes a new one. A bar never installed is deleted when the application
-// object is torn down.
-class MenuBar1* MenuBar1();
+  // The one bar, made on the first call. It is made without a parent; a
+  // window that installs it with setMenuBar() takes ownership. While it exists
+  // every call returns the same bar; once its owner has destroyed it, the next
+  // call makes a new one. A bar never installed is deleted when the
+  // application object is torn down.
+  static MenuBar1* instance();
+};

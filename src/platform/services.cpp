@@ -20,7 +20,7 @@ Service& qtDefault(Factory make) {
 
 }  // namespace
 
-Clock& clock() {
+Clock& tickClock() {
   if (auto* s = installed().clock) return *s;
   return qtDefault<Clock>(qt::makeClock);
 }

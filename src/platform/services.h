@@ -78,7 +78,7 @@ class Speech {
   virtual void speak(const QString& text) = 0;
 };
 
-Clock& clock();
+Clock& tickClock();
 Pointer& pointer();
 Alerts& alerts();
 Browser& browser();

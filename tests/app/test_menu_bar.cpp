@@ -80,7 +80,7 @@ class MenuBarTest : public QObject {
 
  private slots:
   void menusInOrderWithTheirEntries() {
-    class MenuBar1* bar = MenuBar1();
+    MenuBar1* bar = MenuBar1::instance();
     const QStringList names = {"FileMenu", "EditMenu",  "SpeedMenu", "PaddleMenu",
                                "BallMenu", "ColorMenu", "SoundMenu", "HelpMenu"};
     const QStringList captions = {"&File", "&Edit", "Speed", "Paddle",
@@ -120,7 +120,7 @@ class MenuBarTest : public QObject {
     QFETCH(QString, caption);
     QFETCH(QString, shortcut);
     QFETCH(QString, kind);
-    class MenuBar1* bar = MenuBar1();
+    MenuBar1* bar = MenuBar1::instance();
     // Found exactly once in the whole tree.
     QCOMPARE(bar->findChildren<QObject*>(name).size(), 1);
     QAction* a = bar->item(name);
@@ -137,12 +137,12 @@ class MenuBarTest : public QObject {
   void menuNamesAreFoundOnce() {
     for (const char* name : {"FileMenu", "EditMenu", "SpeedMenu", "PaddleMenu", "BallMenu",
                              "ColorMenu", "SoundMenu", "HelpMenu"}) {
-      QCOMPARE(MenuBar1()->findChildren<QObject*>(name).size(), 1);
+      QCOMPARE(MenuBar1::instance()->findChildren<QObject*>(name).size(), 1);
     }
   }
 
   void captionsRepeatWhereNamesDoNot() {
-    class MenuBar1* bar = MenuBar1();
+    MenuBar1* bar = MenuBar1::instance();
     QCOMPARE(bar->item("PaddleTiny")->text(), bar->item("BallTiny")->text());
     QVERIFY(bar->item("PaddleTiny") != bar->item("BallTiny"));
     QCOMPARE(bar->item("AboutMenuItem")->text(), bar->item("AboutItem")->text());
@@ -150,35 +150,35 @@ class MenuBarTest : public QObject {
   }
 
   void unknownNamesAreNilObjects() {
-    QVERIFY_THROWS_EXCEPTION(platform::NilObjectException, MenuBar1()->item("UntitledSeparator1"));
-    QVERIFY_THROWS_EXCEPTION(platform::NilObjectException, MenuBar1()->item("Tiny"));
-    QVERIFY_THROWS_EXCEPTION(platform::NilObjectException, MenuBar1()->menu("FileQuit"));
+    QVERIFY_THROWS_EXCEPTION(platform::NilObjectException, MenuBar1::instance()->item("UntitledSeparator1"));
+    QVERIFY_THROWS_EXCEPTION(platform::NilObjectException, MenuBar1::instance()->item("Tiny"));
+    QVERIFY_THROWS_EXCEPTION(platform::NilObjectException, MenuBar1::instance()->menu("FileQuit"));
   }
 
   void oneBarForEveryCall() {
-    class MenuBar1* first = MenuBar1();
-    QCOMPARE(MenuBar1(), first);
+    MenuBar1* first = MenuBar1::instance();
+    QCOMPARE(MenuBar1::instance(), first);
     QCOMPARE(first->actions().size(), 8);
   }
 
   // Must run last: the window takes the bar and destroys it with itself.
   void aWindowSharesTheBarAndOwnsIt() {
-    QPointer<class MenuBar1> bar = MenuBar1();
+    QPointer<MenuBar1> bar = MenuBar1::instance();
     {
       QMainWindow window;
-      window.setMenuBar(MenuBar1());
+      window.setMenuBar(MenuBar1::instance());
       QCOMPARE(window.menuBar(), bar.data());
-      QCOMPARE(MenuBar1(), bar.data());
+      QCOMPARE(MenuBar1::instance(), bar.data());
       // A check mark set through the window's bar is the application's.
       window.menuBar()->findChild<QAction*>("BallTiny")->setChecked(true);
-      QVERIFY(MenuBar1()->item("BallTiny")->isChecked());
+      QVERIFY(MenuBar1::instance()->item("BallTiny")->isChecked());
     }
     QVERIFY(bar.isNull());
     // The holder does not dangle: the next call builds a complete new bar.
-    class MenuBar1* fresh = MenuBar1();
+    MenuBar1* fresh = MenuBar1::instance();
     QCOMPARE(fresh->actions().size(), 8);
     QVERIFY(!fresh->item("BallTiny")->isChecked());
-    QCOMPARE(MenuBar1(), fresh);
+    QCOMPARE(MenuBar1::instance(), fresh);
   }
 };
 

@@ -63,12 +63,12 @@ class PlatformServicesTest : public QObject {
   void fakeClockAdvancesOnEachEventPass() {
     testing::TestPlatform fakes;
     fakes.clock.set(10);
-    platform::clock().processPendingEvents();
-    QCOMPARE(platform::clock().ticks(), 11);
+    platform::tickClock().processPendingEvents();
+    QCOMPARE(platform::tickClock().ticks(), 11);
     fakes.clock.setAutoAdvance(0);
     fakes.clock.advance(5);
-    platform::clock().processPendingEvents();
-    QCOMPARE(platform::clock().ticks(), 16);
+    platform::tickClock().processPendingEvents();
+    QCOMPARE(platform::tickClock().ticks(), 16);
     QCOMPARE(fakes.clock.processCalls(), 2);
   }
 

@@ -434,18 +434,18 @@ class WindowTest : public QObject {
     QAction* found = (window().*m.accessor)();
     QVERIFY(found);
     if (m.isMenu) {
-      QCOMPARE(found, MenuBar1()->menu(m.name)->menuAction());
+      QCOMPARE(found, MenuBar1::instance()->menu(m.name)->menuAction());
     } else {
       QCOMPARE(found->objectName(), QString(m.name));
     }
   }
 
   void theWindowShowsTheApplicationsOneBar() {
-    QCOMPARE(window().menuWidget(), static_cast<QWidget*>(MenuBar1()));
+    QCOMPARE(window().menuWidget(), static_cast<QWidget*>(MenuBar1::instance()));
     window().BallTiny()->setChecked(true);
-    QVERIFY(MenuBar1()->item("BallTiny")->isChecked());
+    QVERIFY(MenuBar1::instance()->item("BallTiny")->isChecked());
     window().BallTiny()->setChecked(false);
-    QVERIFY(!MenuBar1()->item("BallTiny")->isChecked());
+    QVERIFY(!MenuBar1::instance()->item("BallTiny")->isChecked());
   }
 
   void aClickBelongsToThePaneItLandsOn() {

@@ -106,6 +106,10 @@ Window1& Window1::instance() {
   return *openWindow();
 }
 
+Window1* Window1::openInstance() {
+  return openWindow().data();
+}
+
 void Window1::build() {
   Layout();
   CreateControls();
@@ -117,7 +121,7 @@ void Window1::build() {
 }
 
 void Window1::Layout() {
-  setMenuBar(MenuBar1());
+  setMenuBar(MenuBar1::instance());
   // The platform's quit closes the main window, so that its close steps run.
   connect(menuItem(QStringLiteral("FileQuit")), &QAction::triggered, this, &QWidget::close);
 
@@ -131,10 +135,10 @@ void Window1::Layout() {
 }
 
 void Window1::CreateControls() {
-  _CreateControls0();
+  CreateControls0();
 }
 
-void Window1::_CreateControls0() {
+void Window1::CreateControls0() {
   for (const CanvasSpec& spec : kCanvases) {
     QWidget* parent = spec.parent ? requireControl<Canvas>(this, spec.parent) : content_;
     auto* canvas = new Canvas(parent);
@@ -211,7 +215,7 @@ platform::TimerControl* Window1::MyTimer() const {
 // ---- Menu-item accessors -------------------------------------------------
 
 QAction* Window1::menuItem(const QString& name) const {
-  auto* bar = qobject_cast<class MenuBar1*>(menuWidget());
+  auto* bar = qobject_cast<MenuBar1*>(menuWidget());
   if (!bar) throw platform::NilObjectException("the main window has no menu bar");
   return bar->item(name);
 }

@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/game_rect.h"
-#include "game/tables.h"
+#include "game/game_state.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
 #include "platform/pictures.h"
@@ -34,9 +33,10 @@ class EdgeLocks;
 // are content-area coordinates. The content area is 700 x 580 when the window
 // is made, at least 400 x 500 and at most 32000 x 32000.
 //
-// Sources: construction, accessors and the open event in src/ui/main/; the
-// engine's set-up in src/game/game_setup.cpp.
-class Window1 : public QMainWindow {
+// Sources: construction, accessors, panes, window events and menu commands
+// in src/ui/main/; the engine in src/game/, one file per concern; the game
+// state itself in src/game/game_state.h.
+class Window1 : public QMainWindow, public game::GameState {
   Q_OBJECT
 
  public:
@@ -44,94 +44,8 @@ class Window1 : public QMainWindow {
   // error while it is built or opened passes to the caller and leaves no
   // window behind.
   static Window1& instance();
-
-  // ---- Properties, in declaration order --------------------------------
-
-  std::int32_t score = 0;
-  const QColor whitecolor = QColor::fromRgb(0xFFFFFF);
-  const QColor redcolor = QColor::fromRgb(0xFF0000);
-  const QColor greencolor = QColor::fromRgb(0x00FF00);
-  const QColor bluecolor = QColor::fromRgb(0x0000FF);
-  const QColor magentacolor = QColor::fromRgb(0xFF00FF);
-  const QColor blackcolor = QColor::fromRgb(0x000000);
-  const QColor yellowcolor = QColor::fromRgb(0xFFFF00);
-  const QColor cyancolor = QColor::fromRgb(0x00FFFF);
-  game::Table<platform::Picture> ScoreDigitPicts{10};
-  // Entries 0..24 are the palette; entry 25 is never set.
-  game::Table<QColor> thecolors{26, QColor::fromRgb(0x000000)};
-  std::int64_t TotalBricks = 0;
-  game::Grid<game::GameRect> BrickRect;
-  game::GameRect BottomPaddleRect;
-  game::GameRect TopPaddleRect;
-  game::GameRect LeftPaddleRect;
-  game::GameRect RightPaddleRect;
-  game::Grid<std::int64_t> BrickHit;
-  std::int64_t bricks = 0;
-  std::int64_t optionnum = 0;
-  std::int64_t thedtype = 1;
-  std::int64_t numballs = 0;
-  const std::int64_t maxballs = 5;
-  std::int64_t paniccounter = 0;
-  std::int64_t completedlevelscounter = 0;
-  std::int64_t count2kflag = 0;
-  std::int64_t count5kflag = 0;
-  std::int64_t count9kflag = 0;
-  std::int64_t count14kflag = 0;
-  std::int64_t count20kflag = 0;
-  std::int64_t count27kflag = 0;
-  std::int64_t count35kflag = 0;
-  std::int64_t count44kflag = 0;
-  std::int64_t goflag = 0;
-  std::int64_t pelloriasoundresourceindex = 0;
-  std::unique_ptr<platform::RandomGenerator> theglobrand;
-  game::Grid<std::int64_t> BrickType;
-  std::int64_t thesavedbonusxposition = 0;
-  std::int64_t thesavedbonusyposition = 0;
-  std::int64_t thesavedbonustype = 0;
-  std::int64_t xdir = 0;
-  std::int64_t ydir = 0;
-  std::int64_t xpos = 0;
-  std::int64_t ypos = 0;
-  std::int64_t bricktop = 0;
-  std::int64_t lohiscore = 0;
-  std::int64_t xpaddle = 100;
-  std::int64_t ypaddle = 100;
-  std::int64_t pdltop = 0;
-  std::int64_t toppdlbot = 0;
-  std::int64_t lftpdlrgt = 0;
-  std::int64_t rgtpdllft = 0;
-  std::int64_t bottomwall = 0;
-  std::int64_t rightwall = 0;
-  game::GameRect BallRect;
-  std::int64_t theballsize = 0;
-  std::int64_t xinc = 0;
-  std::int64_t yinc = 0;
-  std::int64_t thepaddlesize = 0;
-  game::Grid<std::int64_t> RandomColors;
-  // Replaced by the 14 design pictures (0 random, 1..13) when the window opens.
-  game::Table<platform::Picture> DesignPictures{15};
-  QString MessageText;
-  const QString ClickString = QStringLiteral("Click in the Game Area to Begin...");
-  const QString ExtraBallAdded = QStringLiteral("Extra Ball Added!");
-  std::int64_t bonusmultiplier = 1;
-  // Empty until the window opens; then multipliers 1..10 at entries 0..9.
-  game::Table<platform::Picture> BonusPictures;
-  // Empty until the window opens; then the plain-brick sounds at 0..43.
-  game::Table<platform::SoundRef> PelloriaSounds;
-  const QString OopsString = QStringLiteral("OOPS!");
-  const QString GameOverString = QStringLiteral("Game Over");
-  const QString ClickToPauseString = QStringLiteral("Click to Pause");
-  const QString LastBallString = QStringLiteral("Last Ball!");
-  std::int64_t MouseXold = 0;
-  std::int64_t MouseYold = 0;
-  bool BallsBackgroundChangeFlag = false;
-  bool HiliteTheHighScoreFlag = false;
-  std::int64_t TheMostRecentHighScore = 0;
-  bool ballchangeflag = false;
-  bool paddlechangeflag = false;
-  bool speedchangeflag = false;
-  bool PDownFlag = false;
-  std::int64_t LastBallMoveTick = 0;
+  // The open main window, or nullptr when there is none; builds nothing.
+  static Window1* openInstance();
 
   // ---- Construction steps ----------------------------------------------
 
@@ -140,7 +54,7 @@ class Window1 : public QMainWindow {
   void CreateControls();
   // Makes the fourteen controls in order, each named, placed, locked,
   // given its tooltip and bound to its handlers.
-  void _CreateControls0();
+  void CreateControls0();
 
   // ---- Control accessors: the control of that name on this window ------
 
@@ -161,7 +75,7 @@ class Window1 : public QMainWindow {
 
   // ---- Control event handlers ------------------------------------------
   // Mouse-down handlers answer whether they dealt with the click; the click
-  // never travels on to the control beneath (see _CreateControls0).
+  // never travels on to the control beneath (see CreateControls0).
 
   void ControlBackgroundCanvas_Paint(platform::Canvas& c, platform::Graphics& g);
   bool ControlBackgroundCanvas_MouseDown(platform::Canvas& c, std::int64_t x, std::int64_t y);
@@ -247,19 +161,107 @@ class Window1 : public QMainWindow {
   QAction* FileNew2PaddleGame() const;
   QAction* FileNew1PaddleGame() const;
 
+  // ---- Menu handlers ---------------------------------------------------
+
+  // Binds the menu items to the menu commands below.
+  void AddMenuHandlers(Window1* target);
+
   // ---- Window events ---------------------------------------------------
 
   // Runs once, after the controls exist and before the first paint:
   // the engine's set-up, then the game timer.
   void Event_Open();
+  void Event_EnableMenuItems();
+  void Event_Close();
+  void Event_Deactivate();
+  bool Event_KeyDown(const QString& key);
+  void Event_MouseMove(std::int64_t x, std::int64_t y);
+  void Event_MouseExit();
 
-  // ---- Game engine -----------------------------------------------------
+  // ---- Menu commands: each reports itself handled -----------------------
 
-  bool yesnocancel(const QString& question);
-  void initializestuff();
-  std::int64_t getrandomnumber(std::int64_t lo, std::int64_t hi);
-  void setrandomcolors();
-  void StartTheTimer();
+  bool BallTiny_Action();
+  bool BallSmall_Action();
+  bool BallLarge_Action();
+  bool BallHuge_Action();
+  bool PaddleHuge_Action();
+  bool PaddleLarge_Action();
+  bool PaddleSmall_Action();
+  bool PaddleTiny_Action();
+  bool SpeedSlower_Action();
+  bool SpeedSlow_Action();
+  bool SpeedFast_Action();
+  bool SpeedFaster_Action();
+  bool FileVisitAuthorsWebSite_Action();
+  bool AboutItem_Action();
+  bool AboutMenuItem_Action();
+  bool HelpPelloriaProHelp_Action();
+  bool EditPreferences_Action();
+  bool SoundSoundOffOn_Action();
+  bool ColorEditColor_Action();
+  bool FileNew1PaddleGame_Action();
+  bool FileNew2PaddleGame_Action();
+  bool FileNew4PaddleGame_Action();
+  bool SoundEditWinningPhrases_Action();
+  bool SoundEditLosingPhrases_Action();
+  bool FileDisplayHighScores_Action();
+  bool FileResetWindowPosition_Action();
+  bool FileVisitAmazon_Action();
+
+  // ---- Game engine, in method-table order --------------------------------
+  // Sources: src/game/<concern>.cpp, named after the concern.
+
+  void ChooseBallSize(std::int64_t code, bool interactive);        // choosers.cpp
+  void ChoosePaddleSize(std::int64_t code, bool interactive);      // choosers.cpp
+  void ChooseSpeed(std::int64_t code, bool interactive);           // choosers.cpp
+  bool yesnocancel(const QString& question);                       // game_setup.cpp
+  void docolorchange();                                            // choosers.cpp
+  void dodesignchange();                                           // choosers.cpp
+  void initializestuff();                                          // game_setup.cpp
+  void donewgame(std::int64_t paddles);                            // tick.cpp
+  void updatethemenus();                                           // choosers.cpp
+  void postprefs();                                                // choosers.cpp
+  std::int64_t getrandomnumber(std::int64_t lo, std::int64_t hi);  // game_setup.cpp
+  void clearhits();                                                // field.cpp
+  void initbricks(bool reset);                                     // field.cpp
+  void setlohiscore();                                             // scoring.cpp
+  void setbricktypes();                                            // field.cpp
+  void setbonusmultiplier(std::int64_t multiplier);                // scoring.cpp
+  void initball();                                                 // motion.cpp
+  void initpaddle();                                               // motion.cpp
+  void chooserandomdesign();                                       // field.cpp
+  void drawsinglebrickpict(platform::Graphics& g, std::int64_t row,
+                           std::int64_t column);                              // draw_game_area.cpp
+  void playpellorinsound(std::int64_t kind);                                  // play_sounds.cpp
+  void delay(std::int64_t ticks);                                             // tick.cpp
+  void redomeasures();                                                        // motion.cpp
+  void setrandomcolors();                                                     // game_setup.cpp
+  void writemess(const QString& text);                                        // tick.cpp
+  void StartTheTimer();                                                       // game_setup.cpp
+  void MovePaddle();                                                          // motion.cpp
+  void checkfreeball();                                                       // scoring.cpp
+  void changethepelloriasound();                                              // play_sounds.cpp
+  void checkhit();                                                            // collisions.cpp
+  bool IsRectTouchingRect(const game::GameRect& a, const game::GameRect& b);  // collisions.cpp
+  void ConvertRectToSides(const game::GameRect& r, std::int64_t& left, std::int64_t& top,
+                          std::int64_t& right, std::int64_t& bottom);  // collisions.cpp
+  void MoveBall();                                                     // motion.cpp
+  void checkpaddle();                                                  // collisions.cpp
+  void dooops();                                                       // scoring.cpp
+  void SpeakIt(const QString& text);                                   // play_sounds.cpp
+  void talkarandomgood();                                              // play_sounds.cpp
+  void talkarandombad();                                               // play_sounds.cpp
+  void flashtogo();                                                    // tick.cpp
+  void figangle(std::int64_t offset, std::int64_t& direction,
+                std::int64_t& step);      // collisions.cpp
+  void eraseball();                       // draw_game_area.cpp
+  void delayanimate(std::int64_t ticks);  // tick.cpp
+  void sortscores();                      // scoring.cpp
+  void dothepanic();                      // motion.cpp
+  void showthecursor();                   // tick.cpp
+  void hidethecursor();                   // tick.cpp
+  void centerthemouse();                  // tick.cpp
+  void dopizzazz();                       // field.cpp
 
   // ---- The window's bounds (content area, screen pixels) ---------------
 

@@ -1,9 +1,6 @@
-// The handlers that draw the panes and the game area and react to clicks and
-// ticks. Until the control panel and the engine are in, every pane and the
-// game area draw nothing of their own (the window shows through), no click
-// does anything, and the tick has no game to run. Each definition leaves
-// this file when its real one is written.
 #include "ui/main/window1.h"
+
+// Not built yet: empty bodies.
 
 using platform::Canvas;
 using platform::Graphics;
@@ -57,11 +54,3 @@ void Window1::StretchableIndicator_Paint(Canvas&, Graphics&) {}
 bool Window1::StretchableIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t) {
   return false;
 }
-
-void Window1::GameArea_Paint(Canvas&, Graphics&) {}
-bool Window1::GameArea_MouseDown(Canvas&, std::int64_t, std::int64_t) {
-  return false;
-}
-void Window1::GameArea_MouseEnter(Canvas&) {}
-void Window1::GameArea_MouseExit(Canvas&) {}
-void Window1::MyTimer_Action(platform::TimerControl&) {}
