@@ -1,48 +1,158 @@
+#include <QUrl>
+#include <array>
+
+#include "app/zt_mod.h"
+#include "platform/errors.h"
+#include "platform/services.h"
 #include "ui/main/window1.h"
 
-// Not built yet: empty bodies.
+namespace {
 
-void Window1::AddMenuHandlers(Window1*) {}
+// The maker's web site. This is the one place to change when the game has a
+// home page of its own; until then it names a host of the reserved example
+// domain. The addresses are fixed: nothing the player types goes into them.
+const QString kMakerHost = QStringLiteral("https://pelloria-pro.example");
+
+using Command = bool (Window1::*)();
+
+struct Binding {
+  const char* item;
+  Command command;
+};
+
+// The menu items the window handles, each bound to the command of its name.
+const std::array<Binding, 27> kBindings{{
+    {"BallTiny", &Window1::BallTiny_Action},
+    {"BallSmall", &Window1::BallSmall_Action},
+    {"BallLarge", &Window1::BallLarge_Action},
+    {"BallHuge", &Window1::BallHuge_Action},
+    {"PaddleHuge", &Window1::PaddleHuge_Action},
+    {"PaddleLarge", &Window1::PaddleLarge_Action},
+    {"PaddleSmall", &Window1::PaddleSmall_Action},
+    {"PaddleTiny", &Window1::PaddleTiny_Action},
+    {"SpeedSlower", &Window1::SpeedSlower_Action},
+    {"SpeedSlow", &Window1::SpeedSlow_Action},
+    {"SpeedFast", &Window1::SpeedFast_Action},
+    {"SpeedFaster", &Window1::SpeedFaster_Action},
+    {"FileVisitAuthorsWebSite", &Window1::FileVisitAuthorsWebSite_Action},
+    {"AboutItem", &Window1::AboutItem_Action},
+    {"AboutMenuItem", &Window1::AboutMenuItem_Action},
+    {"HelpPelloriaProHelp", &Window1::HelpPelloriaProHelp_Action},
+    {"EditPreferences", &Window1::EditPreferences_Action},
+    {"SoundSoundOffOn", &Window1::SoundSoundOffOn_Action},
+    {"ColorEditColor", &Window1::ColorEditColor_Action},
+    {"FileNew1PaddleGame", &Window1::FileNew1PaddleGame_Action},
+    {"FileNew2PaddleGame", &Window1::FileNew2PaddleGame_Action},
+    {"FileNew4PaddleGame", &Window1::FileNew4PaddleGame_Action},
+    {"SoundEditWinningPhrases", &Window1::SoundEditWinningPhrases_Action},
+    {"SoundEditLosingPhrases", &Window1::SoundEditLosingPhrases_Action},
+    {"FileDisplayHighScores", &Window1::FileDisplayHighScores_Action},
+    {"FileResetWindowPosition", &Window1::FileResetWindowPosition_Action},
+    {"FileVisitAmazon", &Window1::FileVisitAmazon_Action},
+}};
+
+using Chooser = void (Window1::*)(std::int64_t, bool);
+
+// A size or speed command: a new value marks the game as played with a
+// changed setting; the chooser runs in every case.
+bool chooseSetting(Window1& window, std::int32_t current, std::int64_t value, bool& changeFlag,
+                   Chooser chooser) {
+  if (current != value) changeFlag = true;
+  (window.*chooser)(value, true);
+  return true;
+}
+
+bool startNewGame(Window1& window, std::int64_t paddles) {
+  window.FileNew1PaddleGame()->setChecked(paddles == 1);
+  window.FileNew2PaddleGame()->setChecked(paddles == 2);
+  window.FileNew4PaddleGame()->setChecked(paddles == 4);
+  window.donewgame(paddles);
+  return true;
+}
+
+bool openAddress(const QString& address) {
+  platform::browser().open(QUrl(address));
+  return true;
+}
+
+}  // namespace
+
+void Window1::AddMenuHandlers(Window1* target) {
+  if (!target) throw platform::NilObjectException("no window to bind the menu commands to");
+  for (const Binding& binding : kBindings) {
+    connect(menuItem(QString::fromLatin1(binding.item)), &QAction::triggered, target,
+            [target, command = binding.command] { (target->*command)(); });
+  }
+}
+
+// ---- Sizes and speed -------------------------------------------------------
 
 bool Window1::BallTiny_Action() {
-  return true;
+  return chooseSetting(*this, ZTMod::ps.ballchoice, 1, ballchangeflag, &Window1::ChooseBallSize);
 }
 bool Window1::BallSmall_Action() {
-  return true;
+  return chooseSetting(*this, ZTMod::ps.ballchoice, 2, ballchangeflag, &Window1::ChooseBallSize);
 }
 bool Window1::BallLarge_Action() {
-  return true;
+  return chooseSetting(*this, ZTMod::ps.ballchoice, 3, ballchangeflag, &Window1::ChooseBallSize);
 }
 bool Window1::BallHuge_Action() {
-  return true;
+  return chooseSetting(*this, ZTMod::ps.ballchoice, 4, ballchangeflag, &Window1::ChooseBallSize);
 }
 bool Window1::PaddleHuge_Action() {
-  return true;
+  return chooseSetting(*this, ZTMod::ps.paddlechoice, 4, paddlechangeflag,
+                       &Window1::ChoosePaddleSize);
 }
 bool Window1::PaddleLarge_Action() {
-  return true;
+  return chooseSetting(*this, ZTMod::ps.paddlechoice, 3, paddlechangeflag,
+                       &Window1::ChoosePaddleSize);
 }
 bool Window1::PaddleSmall_Action() {
-  return true;
+  return chooseSetting(*this, ZTMod::ps.paddlechoice, 2, paddlechangeflag,
+                       &Window1::ChoosePaddleSize);
 }
 bool Window1::PaddleTiny_Action() {
-  return true;
+  return chooseSetting(*this, ZTMod::ps.paddlechoice, 1, paddlechangeflag,
+                       &Window1::ChoosePaddleSize);
 }
 bool Window1::SpeedSlower_Action() {
-  return true;
+  return chooseSetting(*this, ZTMod::ps.speedchoice, 1, speedchangeflag, &Window1::ChooseSpeed);
 }
 bool Window1::SpeedSlow_Action() {
-  return true;
+  return chooseSetting(*this, ZTMod::ps.speedchoice, 2, speedchangeflag, &Window1::ChooseSpeed);
 }
 bool Window1::SpeedFast_Action() {
-  return true;
+  return chooseSetting(*this, ZTMod::ps.speedchoice, 3, speedchangeflag, &Window1::ChooseSpeed);
 }
 bool Window1::SpeedFaster_Action() {
+  return chooseSetting(*this, ZTMod::ps.speedchoice, 4, speedchangeflag, &Window1::ChooseSpeed);
+}
+
+// ---- New games and sound ---------------------------------------------------
+
+bool Window1::FileNew1PaddleGame_Action() {
+  return startNewGame(*this, 1);
+}
+bool Window1::FileNew2PaddleGame_Action() {
+  return startNewGame(*this, 2);
+}
+bool Window1::FileNew4PaddleGame_Action() {
+  return startNewGame(*this, 4);
+}
+
+bool Window1::SoundSoundOffOn_Action() {
+  if (ZTMod::ps.soundon == 1) {
+    ZTMod::ps.soundon = 0;
+    SoundSoundOffOn()->setChecked(false);
+  } else if (ZTMod::ps.soundon == 0) {
+    ZTMod::ps.soundon = 1;
+    SoundSoundOffOn()->setChecked(true);
+  }
   return true;
 }
-bool Window1::FileVisitAuthorsWebSite_Action() {
-  return true;
-}
+
+// ---- Secondary windows -----------------------------------------------------
+
 bool Window1::AboutItem_Action() {
   return true;
 }
@@ -55,19 +165,7 @@ bool Window1::HelpPelloriaProHelp_Action() {
 bool Window1::EditPreferences_Action() {
   return true;
 }
-bool Window1::SoundSoundOffOn_Action() {
-  return true;
-}
 bool Window1::ColorEditColor_Action() {
-  return true;
-}
-bool Window1::FileNew1PaddleGame_Action() {
-  return true;
-}
-bool Window1::FileNew2PaddleGame_Action() {
-  return true;
-}
-bool Window1::FileNew4PaddleGame_Action() {
   return true;
 }
 bool Window1::SoundEditWinningPhrases_Action() {
@@ -79,9 +177,22 @@ bool Window1::SoundEditLosingPhrases_Action() {
 bool Window1::FileDisplayHighScores_Action() {
   return true;
 }
+
+// ---- The window itself and the web -----------------------------------------
+
 bool Window1::FileResetWindowPosition_Action() {
+  // The record's default bounds; the record itself learns them at close.
+  Window1& window = Window1::instance();
+  window.setLeft(5);
+  window.setTop(50);
+  window.setWidth(700);
+  window.setHeight(580);
   return true;
 }
+
+bool Window1::FileVisitAuthorsWebSite_Action() {
+  return openAddress(kMakerHost);
+}
 bool Window1::FileVisitAmazon_Action() {
-  return true;
+  return openAddress(kMakerHost + QStringLiteral("/amazon"));
 }

@@ -113,6 +113,7 @@ Window1* Window1::openInstance() {
 void Window1::build() {
   Layout();
   CreateControls();
+  AddMenuHandlers(this);
   // Open handlers run once every control exists, in creation order, and the
   // window's own open event after them; all before the first paint.
   for (const CanvasSpec& spec : kCanvases) requireControl<Canvas>(this, spec.name)->open();

@@ -1,0 +1,184 @@
+// The menu commands, each reached through its real menu item.
+#include <QFile>
+#include <QtTest>
+
+#include "app/menu_bar.h"
+#include "game/game_fixture.h"
+#include "support/test_main.h"
+
+using pelloria::test::GameFixture;
+
+namespace {
+
+QAction* item(const char* name) {
+  return MenuBar1::instance()->item(QString::fromLatin1(name));
+}
+
+void trigger(const char* name) {
+  item(name)->trigger();
+}
+
+using RecordField = std::int32_t ZTMod::ThePrefsStruct::*;
+using ChangeFlag = bool game::GameState::*;
+
+struct Setting {
+  const char* items[4];  // codes 1..4
+  RecordField field;
+  ChangeFlag flag;
+};
+
+const Setting kBall{{"BallTiny", "BallSmall", "BallLarge", "BallHuge"},
+                    &ZTMod::ThePrefsStruct::ballchoice,
+                    &game::GameState::ballchangeflag};
+const Setting kPaddle{{"PaddleTiny", "PaddleSmall", "PaddleLarge", "PaddleHuge"},
+                      &ZTMod::ThePrefsStruct::paddlechoice,
+                      &game::GameState::paddlechangeflag};
+const Setting kSpeed{{"SpeedSlower", "SpeedSlow", "SpeedFast", "SpeedFaster"},
+                     &ZTMod::ThePrefsStruct::speedchoice,
+                     &game::GameState::speedchangeflag};
+
+bool prefsFileWritten() {
+  return QFile::exists(App()->prefsFilePath());
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(const Setting*)
+
+class MenuCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void settingCommands_data() {
+    QTest::addColumn<const Setting*>("setting");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<bool>("flagged");
+    const std::pair<const char*, const Setting*> settings[] = {
+        {"ball", &kBall}, {"paddle", &kPaddle}, {"speed", &kSpeed}};
+    for (const auto& [name, setting] : settings) {
+      QTest::addRow("%s 3 -> 1", name) << setting << 3 << 1 << true;
+      QTest::addRow("%s 3 -> 2", name) << setting << 3 << 2 << true;
+      QTest::addRow("%s 1 -> 4", name) << setting << 1 << 4 << true;
+      QTest::addRow("%s 2 -> 2", name) << setting << 2 << 2 << false;
+      QTest::addRow("%s 4 -> 4", name) << setting << 4 << 4 << false;
+    }
+  }
+  // Only a new value marks the game.
+  void settingCommands() {
+    QFETCH(const Setting*, setting);
+    QFETCH(int, stored);
+    QFETCH(int, chosen);
+    QFETCH(bool, flagged);
+    GameFixture f;
+    Window1& w = f.window();
+    ZTMod::ps.*setting->field = stored;
+    for (const char* name : setting->items) item(name)->setChecked(false);
+
+    trigger(setting->items[chosen - 1]);
+
+    QCOMPARE(w.*setting->flag, flagged);
+    QVERIFY(!prefsFileWritten());
+  }
+
+  // A set flag stays set when the same value is chosen again.
+  void unchangedValueLeavesAnEarlierMark() {
+    GameFixture f;
+    Window1& w = f.window();
+    ZTMod::ps.speedchoice = 2;
+    w.speedchangeflag = true;
+    trigger("SpeedSlow");
+    QVERIFY(w.speedchangeflag);
+  }
+
+  void newGameCommands_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("playing");
+    QTest::newRow("1 paddle during a 4-paddle game") << "FileNew1PaddleGame" << 4;
+    QTest::newRow("2 paddles during a 1-paddle game") << "FileNew2PaddleGame" << 1;
+    QTest::newRow("4 paddles during a 2-paddle game") << "FileNew4PaddleGame" << 2;
+    QTest::newRow("the kind already played") << "FileNew2PaddleGame" << 2;
+  }
+  // The check mark moves to the chosen kind.
+  void newGameCommands() {
+    QFETCH(QString, name);
+    QFETCH(int, playing);
+    GameFixture f;
+    Window1& w = f.window();
+    const QStringList items = {"FileNew1PaddleGame", "FileNew2PaddleGame", "FileNew4PaddleGame"};
+    const QString played = QStringLiteral("FileNew%1PaddleGame").arg(playing);
+    for (const QString& i : items) MenuBar1::instance()->item(i)->setChecked(i == played);
+    ZTMod::ps.numpaddles = playing;
+    w.goflag = 1;
+    w.score = 1234;
+
+    MenuBar1::instance()->item(name)->trigger();
+
+    for (const QString& i : items) {
+      QCOMPARE(MenuBar1::instance()->item(i)->isChecked(), i == name);
+    }
+  }
+
+  void soundOffOnTwiceReturnsToTheStart_data() {
+    QTest::addColumn<int>("start");
+    QTest::newRow("on") << 1;
+    QTest::newRow("off") << 0;
+  }
+  void soundOffOnTwiceReturnsToTheStart() {
+    QFETCH(int, start);
+    GameFixture f;
+    f.window();
+    ZTMod::ps.soundon = start;
+    item("SoundSoundOffOn")->setChecked(start == 1);
+
+    trigger("SoundSoundOffOn");
+    QCOMPARE(int(ZTMod::ps.soundon), 1 - start);
+    QCOMPARE(item("SoundSoundOffOn")->isChecked(), start == 0);
+
+    trigger("SoundSoundOffOn");
+    QCOMPARE(int(ZTMod::ps.soundon), start);
+    QCOMPARE(item("SoundSoundOffOn")->isChecked(), start == 1);
+    QVERIFY(!prefsFileWritten());
+  }
+
+  // The window takes the default bounds at once; the record keeps its own
+  // until the window closes.
+  void resetWindowPosition() {
+    GameFixture f;
+    Window1& w = f.window();
+    w.setLeft(120);
+    w.setTop(140);
+    w.setWidth(900);
+    w.setHeight(650);
+    ZTMod::ps.windowleft = 33;
+    ZTMod::ps.windowtop = 44;
+    ZTMod::ps.windowwidth = 1000;
+    ZTMod::ps.windowheight = 777;
+
+    trigger("FileResetWindowPosition");
+
+    QCOMPARE(QRect(w.Left(), w.Top(), w.Width(), w.Height()), QRect(5, 50, 700, 580));
+    QCOMPARE(ZTMod::ps.windowleft, 33);
+    QCOMPARE(ZTMod::ps.windowtop, 44);
+    QCOMPARE(ZTMod::ps.windowwidth, 1000);
+    QCOMPARE(ZTMod::ps.windowheight, 777);
+  }
+
+  void webPages_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QUrl>("address");
+    QTest::newRow("home page") << "FileVisitAuthorsWebSite" << QUrl("https://pelloria-pro.example");
+    QTest::newRow("shop") << "FileVisitAmazon" << QUrl("https://pelloria-pro.example/amazon");
+  }
+  void webPages() {
+    QFETCH(QString, name);
+    QFETCH(QUrl, address);
+    GameFixture f;
+    f.window();
+    MenuBar1::instance()->item(name)->trigger();
+    QCOMPARE(f.platform.browser.opened, QList<QUrl>{address});
+  }
+};
+
+PELLORIA_TEST_MAIN_WITH_APP(MenuCommandsTest, PelloriaPro)
+#include "test_menu_commands.moc"
