@@ -1,9 +1,97 @@
+// The brick field: laying out the design, the choice of design, the kinds of
+// a new field and the level-start animation.
+#include "app/zt_mod.h"
+#include "game/brick_kinds.h"
+#include "game/field_layout.h"
+#include "media/sounds.h"
 #include "ui/main/window1.h"
 
-// Not built yet: empty bodies.
+namespace designs = game::designs;
 
-void Window1::clearhits() {}
-void Window1::initbricks(bool) {}
-void Window1::setbricktypes() {}
-void Window1::chooserandomdesign() {}
-void Window1::dopizzazz() {}
+namespace {
+
+// Ticks each frame of the level-start animation shows.
+constexpr std::int64_t kFlashTicks = 5;
+constexpr int kFlashes = 7;
+constexpr int kBlinks = 8;
+
+}  // namespace
+
+void Window1::clearhits() {
+  bricks = TotalBricks;
+  for (int row = 0; row < designs::kRows; ++row) {
+    for (int column = 0; column < designs::kColumns; ++column) BrickHit(row, column) = 0;
+  }
+}
+
+void Window1::initbricks(bool reset) {
+  const platform::Canvas* area = GameArea();
+  bricktop = designs::brickTop(area->height(), optionnum <= 0);
+  const std::int64_t width = area->width();
+  if (thedtype >= 1 && thedtype <= designs::kDesignCount) {
+    for (int row = 0; row < designs::kRows; ++row) {
+      const auto spans =
+          designs::layOutRow(designs::rowPattern(thedtype, row), width, optionnum == 2);
+      const std::int64_t top = designs::rowTop(bricktop, row);
+      for (int column = 0; column < designs::kColumns; ++column) {
+        BrickRect(row, column) = {spans[column].left, top, spans[column].width,
+                                  designs::kBrickHeight};
+      }
+    }
+  }
+  if (reset) clearhits();
+}
+
+void Window1::chooserandomdesign() {
+  const std::int64_t choice = ZTMod::ps.designchoice;
+  thedtype = choice != 0 ? choice : getrandomnumber(1, designs::kDesignCount);
+}
+
+void Window1::setbricktypes() {
+  const std::int64_t bonusColumn = getrandomnumber(0, designs::kColumns - 1);
+  const std::int64_t bonusRow = getrandomnumber(0, designs::kRows - 1);
+  for (int row = 0; row < designs::kRows; ++row) {
+    for (int column = 0; column < designs::kColumns; ++column) {
+      if (row == bonusRow && column == bonusColumn) {
+        BrickType(row, column) = game::kinds::bonusKindAfter(completedlevelscounter);
+        thesavedbonusxposition = column;
+        thesavedbonusyposition = row;
+        thesavedbonustype = BrickType(row, column);
+      } else {
+        BrickType(row, column) = game::kinds::ofDraw(getrandomnumber(0, 1000));
+      }
+    }
+  }
+}
+
+void Window1::dopizzazz() {
+  BrickType(thesavedbonusyposition, thesavedbonusxposition) = game::kinds::kPlain;
+
+  // The bonus face jumps to a few plain bricks...
+  for (int flash = 0; flash < kFlashes; ++flash) {
+    const std::int64_t column = getrandomnumber(0, designs::kColumns - 1);
+    const std::int64_t row = getrandomnumber(0, designs::kRows - 1);
+    if (BrickType(row, column) != game::kinds::kPlain) continue;
+    if (ZTMod::ps.soundon) {
+      if (const platform::SoundRef sound = doublenote()) sound->play();
+    }
+    BrickType(row, column) = thesavedbonustype;
+    GameArea()->invalidate();
+    delay(kFlashTicks);
+    BrickType(row, column) = game::kinds::kPlain;
+    GameArea()->invalidate();
+    delay(kFlashTicks);
+  }
+
+  // ...then settles on its own cell, sounds and blinks there.
+  BrickType(thesavedbonusyposition, thesavedbonusxposition) = thesavedbonustype;
+  playpellorinsound(thesavedbonustype);
+  for (int blink = 0; blink < kBlinks; ++blink) {
+    BrickType(thesavedbonusyposition, thesavedbonusxposition) = game::kinds::kPlain;
+    GameArea()->invalidate();
+    delay(kFlashTicks);
+    BrickType(thesavedbonusyposition, thesavedbonusxposition) = thesavedbonustype;
+    GameArea()->invalidate();
+    delay(kFlashTicks);
+  }
+}

@@ -5,7 +5,7 @@
 #include <QMap>
 #include <algorithm>
 
-#include "design_layouts.h"
+#include "game/field_layout.h"
 #include "pictures_common.h"
 #include "pictures_families.h"
 
@@ -110,7 +110,7 @@ QImage panelScene(const Library& lib) {
 
 // A playing field in the given design, with special bricks sprinkled in.
 QImage fieldScene(const Library& lib, int width, int height, int design, bool fourPaddles) {
-  namespace designs = pelloria::designs;
+  namespace designs = game::designs;
   QImage scene = blank(width, height, Qt::black);
   QPainter p(&scene);
   p.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -120,8 +120,8 @@ QImage fieldScene(const Library& lib, int width, int height, int design, bool fo
   for (int row = 0; row < designs::kRows; ++row) {
     const auto spans = designs::layOutRow(designs::rowPattern(design, row), width, fourPaddles);
     for (int c = 0; c < designs::kColumns; ++c) {
-      const QRect r(static_cast<int>(spans[c].left), static_cast<int>(top + 22 * row),
-                    static_cast<int>(spans[c].width), 20);
+      const QRect r(static_cast<int>(spans[c].left), static_cast<int>(designs::rowTop(top, row)),
+                    static_cast<int>(spans[c].width), static_cast<int>(designs::kBrickHeight));
       const int kind = (row * 7 + c * 3 + design) % 23;
       QString face;
       if (kind == 1) face = QStringLiteral("zt_point5.png");

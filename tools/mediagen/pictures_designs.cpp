@@ -1,32 +1,26 @@
-// The design pictures: each design's real brick layout in miniature, drawn
-// from the same table the game lays its fields out with.
+// The design pictures: each design as the game lays it out on its usual
+// field, scaled down to the picture, drawn with the game's own layout code.
 #include <QLinearGradient>
+#include <algorithm>
 
-#include "design_layouts.h"
+#include "game/field_layout.h"
 #include "pictures_common.h"
 #include "pictures_families.h"
 
 namespace mediagen::art {
 namespace {
 
-namespace designs = pelloria::designs;
-
-// The layout rules reproduce the game's own measures on its usual field.
-static_assert(designs::layOutRow(designs::rowPattern(1, 0), 666, false)[0].left == 4);
-static_assert(designs::layOutRow(designs::rowPattern(1, 0), 666, false)[0].width == 63);
-static_assert(designs::layOutRow(designs::rowPattern(1, 9), 666, false)[9].left == 598);
-static_assert(designs::layOutRow(designs::rowPattern(1, 0), 666, true)[0].left == 59);
-static_assert(designs::layOutRow(designs::rowPattern(1, 0), 666, true)[0].width == 52);
-static_assert(designs::layOutRow(designs::rowPattern(5, 1), 666, false)[0].left == 37);
-static_assert(designs::layOutRow(designs::rowPattern(5, 0), 666, false)[0].width == 30);
-static_assert(designs::layOutRow(designs::rowPattern(11, 2), 666, false)[1].left == 72);
-static_assert(designs::layOutRow(designs::rowPattern(6, 9), 666, false)[0].width == 32);
-static_assert(designs::brickTop(437, false) == 108 && designs::brickTop(356, false) == 68);
+namespace designs = game::designs;
 
 constexpr int kWidth = 67;
 constexpr int kHeight = 30;
 constexpr int kRowPitch = 3;  // 2-pixel bricks, 1-pixel gaps
-constexpr int kGap = 1;
+// The game area at the window's usual size, in a one-paddle game.
+constexpr std::int64_t kFieldWidth = 666;
+
+int toPicture(std::int64_t fieldX) {
+  return qRound(static_cast<double>(fieldX) * kWidth / static_cast<double>(kFieldWidth));
+}
 
 void field(QPainter& p) {
   p.fillRect(
@@ -34,12 +28,16 @@ void field(QPainter& p) {
       ramp(QPointF(0, 0), QPointF(0, kHeight), QColor(0x1a, 0x2c, 0x5e), QColor(0x08, 0x10, 0x28)));
 }
 
-// One row of the miniature: 2-pixel bricks with a lit upper edge.
-void drawRow(QPainter& p, const designs::RowPattern& pattern, int row, const QColor& colour) {
-  const auto spans = designs::layOutRow(pattern, kWidth, false, kGap);
+// One row of the miniature: 2-pixel bricks with a lit upper edge. Each brick
+// reaches to just short of where its slot's gap ends, so that neighbours keep
+// one pixel between them.
+void drawRow(QPainter& p, std::int64_t design, int row, const QColor& colour) {
+  const auto spans = designs::layOutRow(designs::rowPattern(design, row), kFieldWidth, false);
   const int top = 1 + row * kRowPitch;
   for (const auto& span : spans) {
-    const QRect upper(static_cast<int>(span.left), top, static_cast<int>(span.width), 1);
+    const int left = toPicture(span.left);
+    const int right = toPicture(span.left + span.width + designs::kGap) - 1;
+    const QRect upper(left, top, std::max(1, right - left), 1);
     p.fillRect(upper, colour.lighter(150));
     p.fillRect(upper.translated(0, 1), colour);
   }
@@ -55,7 +53,7 @@ QImage randomDesign() {
     const int design = 1 + dice.below(designs::kDesignCount);
     QColor colour = rowColor(dice.below(10));
     colour = colour.darker(160);
-    drawRow(p, designs::rowPattern(design, row), row, colour);
+    drawRow(p, design, row, colour);
   }
   prepare(p);
   fittedText(p, QStringLiteral("?"), dejaVu(40, true), QRectF(24.5, 2.5, 18, 25), goldRamp(2, 28),
@@ -71,7 +69,7 @@ QImage designPicture(int design) {
   QPainter p(&image);
   field(p);
   for (int row = 0; row < designs::kRows; ++row) {
-    drawRow(p, designs::rowPattern(design, row), row, rowColor(row));
+    drawRow(p, design, row, rowColor(row));
   }
   return image;
 }

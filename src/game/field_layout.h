@@ -1,18 +1,19 @@
 #pragma once
 
-// The thirteen brick designs: where each of the 100 bricks of a field lies.
-// Plain C++ without Qt so that the game engine and the media generator can
-// share the one table.
+// The thirteen brick designs and the rule that lays them out: where each of
+// the 100 bricks of a field lies for a given game-area size and game kind.
+// Plain C++ without Qt, so that the media generator draws the design
+// pictures with this same code.
 //
-// Every row of a design is a row pattern: the field's width W divided by the
+// Every row of a design is a row pattern: the area's width W divided by the
 // row's divisor, less the gap between bricks, gives the brick width w; the row
-// is cut into slotCount slots of pitch w + gap, centred in the field, and
+// is cut into slotCount slots of pitch w + gap, centred in the area, and
 // column c lies in slot slotOf[c]. Slots without a column stay empty.
 
 #include <array>
 #include <cstdint>
 
-namespace pelloria::designs {
+namespace game::designs {
 
 inline constexpr int kDesignCount = 13;  // designs 1..13; 0 stands for "random"
 inline constexpr int kRows = 10;
@@ -20,6 +21,10 @@ inline constexpr int kColumns = 10;
 inline constexpr std::int64_t kGap = 3;        // pixels between neighbouring slots
 inline constexpr std::int64_t kRowPitch = 22;  // a brick row and the gap below it
 inline constexpr std::int64_t kBrickHeight = 20;
+// The rows of a field take 218 pixels; a 220-pixel block is centred when
+// the field is not pinned to the top.
+inline constexpr std::int64_t kFieldBlock = 220;
+inline constexpr std::int64_t kOnePaddleTop = 36;
 
 struct RowPattern {
   int divisor = 0;  // 0: no such design or row
@@ -29,10 +34,14 @@ struct RowPattern {
 
 namespace detail {
 
-constexpr RowPattern fullRow() {
-  RowPattern p{10, 10, {}};
+constexpr RowPattern plainRow(int divisor, int slotCount) {
+  RowPattern p{divisor, slotCount, {}};
   for (int c = 0; c < kColumns; ++c) p.slotOf[c] = c;
   return p;
+}
+
+constexpr RowPattern fullRow() {
+  return plainRow(10, 10);
 }
 
 // Checkered rows interlock: even rows use the even slots, odd rows the odd ones.
@@ -49,16 +58,10 @@ constexpr RowPattern spacedRow() {
   return p;
 }
 
-constexpr RowPattern plainRow(int divisor, int slotCount) {
-  RowPattern p{divisor, slotCount, {}};
-  for (int c = 0; c < kColumns; ++c) p.slotOf[c] = c;
-  return p;
-}
-
 }  // namespace detail
 
 // The pattern of one row (0..9) of a design (1..13); divisor 0 for anything else.
-constexpr RowPattern rowPattern(int design, int row) {
+constexpr RowPattern rowPattern(std::int64_t design, int row) {
   using namespace detail;
   if (row < 0 || row >= kRows) return {};
   switch (design) {
@@ -112,31 +115,33 @@ struct BrickSpan {
   std::int64_t width = 0;
 };
 
-// Lays out the bricks of one row in a field `fieldWidth` pixels wide. A
+// Lays out the bricks of one row in an area `areaWidth` pixels wide. A
 // four-paddle game narrows every brick (divisor + 2) and keeps the slots.
-// `gap` is the space between slots; the game uses kGap, scaled-down
-// previews may use less. Only the two divisions are real, each cut toward
-// zero at once.
+// Only the two divisions are real, each cut toward zero at once.
 constexpr std::array<BrickSpan, kColumns> layOutRow(const RowPattern& pattern,
-                                                    std::int64_t fieldWidth, bool fourPaddles,
-                                                    std::int64_t gap = kGap) {
+                                                    std::int64_t areaWidth, bool fourPaddles) {
   std::array<BrickSpan, kColumns> spans{};
   if (pattern.divisor == 0) return spans;
   const int divisor = pattern.divisor + (fourPaddles ? 2 : 0);
-  const auto width = static_cast<std::int64_t>(static_cast<double>(fieldWidth) / divisor -
-                                               static_cast<double>(gap));
-  const std::int64_t pitch = width + gap;
-  const std::int64_t span = pattern.slotCount * pitch - gap;
-  const auto left0 = static_cast<std::int64_t>(static_cast<double>(fieldWidth - span) / 2.0);
+  const auto width = static_cast<std::int64_t>(static_cast<double>(areaWidth) / divisor -
+                                               static_cast<double>(kGap));
+  const std::int64_t pitch = width + kGap;
+  const std::int64_t span = pattern.slotCount * pitch - kGap;
+  const auto left0 = static_cast<std::int64_t>(static_cast<double>(areaWidth - span) / 2.0);
   for (int c = 0; c < kColumns; ++c) spans[c] = {left0 + pitch * pattern.slotOf[c], width};
   return spans;
 }
 
 // Top of brick row 0: near the top in a one-paddle game, else the rows are
-// centred in the field's height.
-constexpr std::int64_t brickTop(std::int64_t fieldHeight, bool onePaddle) {
-  if (onePaddle) return 36;
-  return static_cast<std::int64_t>(static_cast<double>(fieldHeight - 220) / 2.0);
+// centred in the area's height.
+constexpr std::int64_t brickTop(std::int64_t areaHeight, bool onePaddle) {
+  if (onePaddle) return kOnePaddleTop;
+  return static_cast<std::int64_t>(static_cast<double>(areaHeight - kFieldBlock) / 2.0);
 }
 
-}  // namespace pelloria::designs
+// Top of brick row `row`.
+constexpr std::int64_t rowTop(std::int64_t top, int row) {
+  return top + kRowPitch * row;
+}
+
+}  // namespace game::designs
