@@ -4,6 +4,7 @@
 #include "app/zt_mod.h"
 #include "platform/errors.h"
 #include "platform/services.h"
+#include "ui/dialogs/about_window.h"
 #include "ui/main/window1.h"
 
 namespace {
@@ -154,9 +155,11 @@ bool Window1::SoundSoundOffOn_Action() {
 // ---- Secondary windows -----------------------------------------------------
 
 bool Window1::AboutItem_Action() {
+  dialogs::showModeless(AboutWindow::instance());
   return true;
 }
 bool Window1::AboutMenuItem_Action() {
+  dialogs::showModeless(AboutWindow::instance());
   return true;
 }
 bool Window1::HelpPelloriaProHelp_Action() {

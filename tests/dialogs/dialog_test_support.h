@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QtTest>
+
+#include "platform/canvas.h"
+#include "ui/dialogs/dialog_window.h"
+
+// Small helpers of the secondary windows' tests.
+namespace pelloria::test {
+
+// Carries out the deletions of closed windows now.
+inline void deleteClosedWindows() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Removes every secondary window, open or closed, so that each test starts
+// without one.
+inline void closeTopLevelDialogs() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (qobject_cast<dialogs::DialogWindow*>(w)) delete w;
+  }
+  deleteClosedWindows();
+}
+
+// How many windows of that class are open (built and not yet closed).
+template <typename Window>
+int openWindowsOf() {
+  int count = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* window = qobject_cast<Window*>(w);
+    if (window && !window->released()) ++count;
+  }
+  return count;
+}
+
+// The ways every secondary window closes: its button, Return (default
+// button), Escape (cancel button) and the title bar's close button.
+inline void closingWays_data() {
+  QTest::addColumn<QString>("way");
+  QTest::newRow("button") << "button";
+  QTest::newRow("Return") << "Return";
+  QTest::newRow("Escape") << "Escape";
+  QTest::newRow("close box") << "close box";
+}
+
+// Closes a window one of those ways, keys going where the player's would.
+inline void closeBy(QWidget& window, const QString& way, QPushButton* button) {
+  QWidget* focus = QApplication::focusWidget();
+  QWidget* target = focus && window.isAncestorOf(focus) ? focus : &window;
+  if (way == "button") {
+    QTest::mouseClick(button, Qt::LeftButton);
+  } else if (way == "Return") {
+    QTest::keyClick(target, Qt::Key_Return);
+  } else if (way == "Escape") {
+    QTest::keyClick(target, Qt::Key_Escape);
+  } else {
+    window.close();
+  }
+}
+
+// What a canvas paints, on a transparent ground.
+inline QImage renderCanvas(platform::Canvas& canvas) {
+  QImage image(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  canvas.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace pelloria::test
