@@ -64,7 +64,8 @@ class MenuCommandsTest : public QObject {
       QTest::addRow("%s 4 -> 4", name) << setting << 4 << 4 << false;
     }
   }
-  // Only a new value marks the game.
+  // Only a new value marks the game; the chooser runs every time, so the
+  // item's check mark comes back even when the value was already set.
   void settingCommands() {
     QFETCH(const Setting*, setting);
     QFETCH(int, stored);
@@ -78,6 +79,10 @@ class MenuCommandsTest : public QObject {
     trigger(setting->items[chosen - 1]);
 
     QCOMPARE(w.*setting->flag, flagged);
+    QCOMPARE(ZTMod::ps.*setting->field, chosen);
+    for (int code = 1; code <= 4; ++code) {
+      QCOMPARE(item(setting->items[code - 1])->isChecked(), code == chosen);
+    }
     QVERIFY(!prefsFileWritten());
   }
 

@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/services.h"
 #include "ui/dialogs/about_window.h"
+#include "ui/dialogs/help_window.h"
 #include "ui/main/window1.h"
 
 namespace {
@@ -163,6 +164,7 @@ bool Window1::AboutMenuItem_Action() {
   return true;
 }
 bool Window1::HelpPelloriaProHelp_Action() {
+  dialogs::showModeless(HelpWindow::instance());
   return true;
 }
 bool Window1::EditPreferences_Action() {

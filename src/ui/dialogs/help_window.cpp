@@ -1,0 +1,131 @@
+#include "ui/dialogs/help_window.h"
+
+#include <QScrollBar>
+#include <array>
+
+#include "media/help_texts.h"
+#include "media/pictures.h"
+#include "platform/edge_locks.h"
+
+using platform::Canvas;
+using platform::Graphics;
+
+namespace {
+
+// The size the controls' places and edge locks refer to.
+constexpr QSize kDesignSize(794, 547);
+
+struct Topic {
+  const char* caption;
+  QString (*text)();
+};
+
+// The rows of the topic list, in order.
+const std::array<Topic, 12> kTopics{{
+    {"Program Info", &zth_programinfo},
+    {"Play the Game", &zth_playthegame},
+    {"Preferences", &zth_preferences},
+    {"File Menu", &zth_file},
+    {"Speed Menu", &zth_speed},
+    {"Paddle Menu", &zth_paddle},
+    {"Ball Menu", &zth_ball},
+    {"Color Menu", &zth_color},
+    {"Sound Menu", &zth_sound},
+    {"Scoring", &zth_scoring},
+    {"Hidden Features", &zth_hidden},
+    {"Bugs, etc.", &zth_bugs},
+}};
+
+}  // namespace
+
+HelpWindow& HelpWindow::instance() {
+  return dialogs::SingleInstance<HelpWindow>::get();
+}
+
+HelpWindow* HelpWindow::openInstance() {
+  return dialogs::SingleInstance<HelpWindow>::open();
+}
+
+HelpWindow::HelpWindow() : DialogWindow(Kind::Modeless) {
+  Layout();
+  CreateControls();
+  CategoryList_Open(*CategoryList());
+}
+
+void HelpWindow::Layout() {
+  // A document window: close and minimise, no maximise.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowMinimizeButtonHint);
+  setWindowTitle(QStringLiteral("Pelloria Pro Help"));
+  setMinimumSize(64, 64);
+  setMaximumSize(32000, 32000);
+  resize(kDesignSize);
+  setSizeGripEnabled(false);
+  locks_ = new platform::EdgeLocks(this, kDesignSize);
+}
+
+void HelpWindow::CreateControls() {
+  CreateControls0();
+}
+
+void HelpWindow::CreateControls0() {
+  // Both the default and the cancel button: Return and Escape close the
+  // window as the button does.
+  QPushButton* button =
+      makeButton("PushButton1", {694, 507, 80, 20}, QStringLiteral("Close"), true);
+  locks_->lock(button, {false, false, true, true});
+  connect(button, &QPushButton::clicked, this, [this, button] { PushButton1_Action(*button); });
+
+  // Plain text, black on white, wrapped, read only.
+  auto* text = make<QPlainTextEdit>("TextArea1", {182, 14, 592, 481});
+  text->setReadOnly(true);
+  text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QPalette palette = text->palette();
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Text, Qt::black);
+  text->setPalette(palette);
+  locks_->lock(text, {true, true, true, true});
+
+  auto* canvas = make<Canvas>("Canvas1", {20, 14, 120, 120});
+  canvas->onPaint = [this](Canvas& c, Graphics& g) { Canvas1_Paint(c, g); };
+
+  auto* list = make<dialogs::ListBox>("CategoryList", {20, 146, 150, 349});
+  for (const Topic& topic : kTopics) list->addItem(QString::fromLatin1(topic.caption));
+  locks_->lock(list, {true, true, false, true});
+  connect(list, &QListWidget::itemSelectionChanged, this,
+          [this, list] { CategoryList_Change(*list); });
+}
+
+QPushButton* HelpWindow::PushButton1() const {
+  return control<QPushButton>("PushButton1");
+}
+QPlainTextEdit* HelpWindow::TextArea1() const {
+  return control<QPlainTextEdit>("TextArea1");
+}
+Canvas* HelpWindow::Canvas1() const {
+  return control<Canvas>("Canvas1");
+}
+dialogs::ListBox* HelpWindow::CategoryList() const {
+  return control<dialogs::ListBox>("CategoryList");
+}
+
+void HelpWindow::PushButton1_Action(QPushButton&) {
+  close();
+}
+
+void HelpWindow::Canvas1_Paint(Canvas&, Graphics& g) {
+  g.drawPicture(help120(), 0, 0);
+}
+
+void HelpWindow::CategoryList_Open(dialogs::ListBox&) {
+  TextArea1()->setPlainText(zth_programinfo());
+}
+
+void HelpWindow::CategoryList_Change(dialogs::ListBox& list) {
+  const int row = list.selectedRow();
+  if (row >= 0 && row < int(kTopics.size())) TextArea1()->setPlainText(kTopics[row].text());
+  TextArea1()->verticalScrollBar()->setValue(0);
+}

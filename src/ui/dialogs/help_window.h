@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "platform/canvas.h"
+#include "platform/graphics.h"
+#include "ui/dialogs/dialog_window.h"
+#include "ui/dialogs/list_box.h"
+
+namespace platform {
+class EdgeLocks;
+}
+
+// The help window: a picture, the list of the twelve help topics and a
+// read-only text area with the chosen topic's text. A resizable document
+// window shown beside the main window; it reads and writes nothing of the
+// game.
+class HelpWindow : public dialogs::DialogWindow {
+  Q_OBJECT
+
+ public:
+  // The open help window, as the player left it, or else a new one; shows
+  // nothing.
+  static HelpWindow& instance();
+  // The open help window, or nullptr; builds nothing.
+  static HelpWindow* openInstance();
+
+  void Layout();
+  void CreateControls();
+  void CreateControls0();
+
+  QPushButton* PushButton1() const;
+  QPlainTextEdit* TextArea1() const;
+  platform::Canvas* Canvas1() const;
+  dialogs::ListBox* CategoryList() const;
+
+  void PushButton1_Action(QPushButton& button);
+  void Canvas1_Paint(platform::Canvas& c, platform::Graphics& g);
+  // Shows the selected topic's text from its first line; with no row
+  // selected the text stays and only goes back to its first line.
+  void CategoryList_Change(dialogs::ListBox& list);
+  // The program information, with no topic selected.
+  void CategoryList_Open(dialogs::ListBox& list);
+
+ private:
+  friend class dialogs::SingleInstance<HelpWindow>;
+  HelpWindow();
+
+  platform::EdgeLocks* locks_ = nullptr;
+};
