@@ -67,6 +67,11 @@ void Graphics::drawString(const QString& text, int x, int y) {
   painter_.drawText(QPoint(x, y), text);
 }
 
+void Graphics::drawString(const QString& text, const QPointF& baseline) {
+  painter_.setPen(color_);
+  painter_.drawText(baseline, text);
+}
+
 double Graphics::stringWidth(const QString& text) const {
   return QFontMetricsF(painter_.font()).horizontalAdvance(text);
 }

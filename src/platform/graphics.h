@@ -36,6 +36,8 @@ class Graphics {
 
   // One line of text in the default font with its baseline at y.
   void drawString(const QString& text, int x, int y);
+  // The same at a baseline that may fall between pixels.
+  void drawString(const QString& text, const QPointF& baseline);
   double stringWidth(const QString& text) const;
 
  private:

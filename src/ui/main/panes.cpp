@@ -1,56 +1,223 @@
-#include "ui/main/window1.h"
+// The control panel's panes: what each paints and what a click on it does.
+// A pane that gets no picture from its accessor skips only that drawing; its
+// background and frame still draw.
+#include <QPointF>
 
-// Not built yet: empty bodies.
+#include "app/zt_mod.h"
+#include "game/sound_rule.h"
+#include "media/pictures.h"
+#include "media/sounds.h"
+#include "ui/main/pause.h"
+#include "ui/main/window1.h"
 
 using platform::Canvas;
 using platform::Graphics;
+using platform::Picture;
 
-void Window1::ControlBackgroundCanvas_Paint(Canvas&, Graphics&) {}
+namespace {
+
+constexpr QRgb kFlashGrey = 0x999999;
+
+// White background in a black frame; the drawing colour ends black.
+void whiteCard(Window1& w, Graphics& g) {
+  g.setForeColor(w.whitecolor);
+  g.fillRect(0, 0, g.width(), g.height());
+  g.setForeColor(w.blackcolor);
+  g.drawRect(0, 0, g.width(), g.height());
+}
+
+// A frame in the colour the paint starts with, and inside it the source
+// rectangle of the picture scaled to the rest of the pane.
+void framedPicture(Graphics& g, const Picture& picture, int sx, int sy, int sw, int sh) {
+  g.drawRect(0, 0, g.width(), g.height());
+  g.drawPicture(picture, 1, 1, g.width() - 2, g.height() - 2, sx, sy, sw, sh);
+}
+
+void framedWholePicture(Graphics& g, const Picture& picture) {
+  g.drawRect(0, 0, g.width(), g.height());
+  g.drawPictureScaled(picture, 1, 1, g.width() - 2, g.height() - 2);
+}
+
+// One click on a step switch: the code advances 1 -> 2 -> 3 -> 4 -> 1, the
+// change flag records that the setting changed during the game, and the
+// chooser applies the new code.
+void stepSwitch(Window1& w, std::int32_t& code, bool& changed,
+                void (Window1::*choose)(std::int64_t, bool)) {
+  const std::int32_t old = code;
+  code = old + 1;
+  if (code > 4) code = 1;
+  if (code != old) changed = true;
+  (w.*choose)(code, true);
+}
+
+}  // namespace
+
+// ---- Paint handlers ---------------------------------------------------------
+
+void Window1::ControlBackgroundCanvas_Paint(Canvas&, Graphics& g) {
+  framedPicture(g, controlbackground(), 0, 0, 358, 105);
+}
+
+void Window1::StretchableIndicator_Paint(Canvas&, Graphics& g) {
+  framedPicture(g, zt_point25(), 0, 0, 38, 18);
+}
+
+void Window1::ColorIndicator_Paint(Canvas&, Graphics& g) {
+  framedWholePicture(g, rainbowicon());
+}
+
+void Window1::MultiIndicator_Paint(Canvas&, Graphics& g) {
+  // The face stays the same whatever the setting; the field shows it.
+  framedWholePicture(g, MultiIndicatorPic());
+}
+
+void Window1::PaddleSizeIndicator_Paint(Canvas&, Graphics& g) {
+  whiteCard(*this, g);
+  g.fillRect(7, 12, 15 * ZTMod::ps.paddlechoice + 5, 10);
+}
+
+void Window1::BallSizeIndicator_Paint(Canvas&, Graphics& g) {
+  whiteCard(*this, g);
+  const int size = static_cast<int>(theballsize);
+  g.fillOval(6, 6, size, size);
+}
+
+void Window1::MessageArea_Paint(Canvas&, Graphics& g) {
+  whiteCard(*this, g);
+  const int textWidth = static_cast<int>(g.stringWidth(MessageText));
+  // Centred to the half pixel; a text wider than the pane is cut at both ends.
+  const double x = (g.width() - textWidth) / 2.0;
+  g.drawString(MessageText, QPointF(x, g.height() - 6));
+}
+
+void Window1::ScoreIndicator_Open(Canvas&) {
+  const platform::Picture digits[] = {d0(), d1(), d2(), d3(), d4(), d5(), d6(), d7(), d8(), d9()};
+  for (std::int64_t i = 0; i < 10; ++i) ScoreDigitPicts(i) = digits[i];
+}
+
+void Window1::ScoreIndicator_Paint(Canvas&, Graphics& g) {
+  whiteCard(*this, g);
+  const QString digits = QStringLiteral("%1").arg(score, 7, 10, QLatin1Char('0'));
+  for (int i = 1; i <= 7; ++i) {
+    const std::int64_t d = digits.at(i - 1).unicode() - u'0';
+    g.drawPicture(ScoreDigitPicts(d), 22 * i - 6, 6);
+  }
+}
+
+void Window1::BallsIndicator_Paint(Canvas&, Graphics& g) {
+  g.setForeColor(BallsBackgroundChangeFlag ? QColor(kFlashGrey) : whitecolor);
+  g.fillRect(0, 0, g.width(), g.height());
+  g.setForeColor(blackcolor);
+  g.drawRect(0, 0, g.width(), g.height());
+  const QColor discColours[] = {redcolor, greencolor, bluecolor, cyancolor, magentacolor};
+  for (int i = 1; i <= 5; ++i) {
+    if (numballs < i) break;
+    g.setForeColor(discColours[i - 1]);
+    g.fillOval(20 * i - 16, 9, 14, 14);
+    g.setForeColor(blackcolor);
+    g.drawOval(20 * i - 16, 9, 14, 14);
+  }
+}
+
+void Window1::SpeedIndicator_Paint(Canvas&, Graphics& g) {
+  Picture picture;
+  switch (ZTMod::ps.speedchoice) {
+    case 1:
+      picture = speed1();
+      break;
+    case 2:
+      picture = speed2();
+      break;
+    case 3:
+      picture = speed3();
+      break;
+    case 4:
+      picture = speed4();
+      break;
+    default:
+      return;
+  }
+  g.drawPicture(picture, 0, 0, 32, 32, 0, 0, 30, 18);
+}
+
+void Window1::DesignIndicator_Paint(Canvas&, Graphics& g) {
+  whiteCard(*this, g);
+  g.drawPictureScaled(DesignPictures(ZTMod::ps.designchoice), 1, 1, g.width() - 2, g.height() - 2);
+}
+
+void Window1::BonusIndicator_Paint(Canvas&, Graphics& g) {
+  g.drawPictureScaled(BonusPictures(bonusmultiplier - 1), 0, 0, g.width(), g.height());
+}
+
+// ---- Mouse-down handlers ----------------------------------------------------
+// A click while the game runs only pauses it; otherwise the pane acts, if it
+// has an action. No click is claimed.
+
 bool Window1::ControlBackgroundCanvas_MouseDown(Canvas&, std::int64_t, std::int64_t) {
+  ui::pauseIfRunning(*this);
   return false;
 }
-bool Window1::PaddleSizeIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t) {
-  return false;
-}
-void Window1::PaddleSizeIndicator_Paint(Canvas&, Graphics&) {}
-void Window1::BallSizeIndicator_Paint(Canvas&, Graphics&) {}
-bool Window1::BallSizeIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t) {
-  return false;
-}
-bool Window1::ColorIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t) {
-  return false;
-}
-void Window1::ColorIndicator_Paint(Canvas&, Graphics&) {}
-void Window1::MessageArea_Paint(Canvas&, Graphics&) {}
+
 bool Window1::MessageArea_MouseDown(Canvas&, std::int64_t, std::int64_t) {
+  ui::pauseIfRunning(*this);
   return false;
 }
-bool Window1::MultiIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t) {
-  return false;
-}
-void Window1::MultiIndicator_Paint(Canvas&, Graphics&) {}
-void Window1::ScoreIndicator_Paint(Canvas&, Graphics&) {}
-void Window1::ScoreIndicator_Open(Canvas&) {}
+
 bool Window1::ScoreIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t) {
+  ui::pauseIfRunning(*this);
   return false;
 }
-void Window1::BallsIndicator_Paint(Canvas&, Graphics&) {}
+
 bool Window1::BallsIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t) {
+  ui::pauseIfRunning(*this);
   return false;
 }
-void Window1::SpeedIndicator_Paint(Canvas&, Graphics&) {}
-bool Window1::SpeedIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t) {
-  return false;
-}
-void Window1::DesignIndicator_Paint(Canvas&, Graphics&) {}
-bool Window1::DesignIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t) {
-  return false;
-}
-void Window1::BonusIndicator_Paint(Canvas&, Graphics&) {}
+
 bool Window1::BonusIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t) {
+  ui::pauseIfRunning(*this);
   return false;
 }
-void Window1::StretchableIndicator_Paint(Canvas&, Graphics&) {}
+
 bool Window1::StretchableIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t) {
+  ui::pauseIfRunning(*this);
+  return false;
+}
+
+bool Window1::PaddleSizeIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t) {
+  if (ui::pauseIfRunning(*this)) return false;
+  stepSwitch(*this, ZTMod::ps.paddlechoice, paddlechangeflag, &Window1::ChoosePaddleSize);
+  return false;
+}
+
+bool Window1::BallSizeIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t) {
+  if (ui::pauseIfRunning(*this)) return false;
+  stepSwitch(*this, ZTMod::ps.ballchoice, ballchangeflag, &Window1::ChooseBallSize);
+  return false;
+}
+
+bool Window1::SpeedIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t) {
+  if (ui::pauseIfRunning(*this)) return false;
+  stepSwitch(*this, ZTMod::ps.speedchoice, speedchangeflag, &Window1::ChooseSpeed);
+  return false;
+}
+
+bool Window1::ColorIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t) {
+  if (ui::pauseIfRunning(*this)) return false;
+  docolorchange();
+  GameArea()->invalidate();
+  return false;
+}
+
+bool Window1::MultiIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t) {
+  if (ui::pauseIfRunning(*this)) return false;
+  ZTMod::ps.multicolorflag = ZTMod::ps.multicolorflag ? 0 : 1;
+  GameArea()->invalidate();
+  game::playIfSoundOn(multisound);
+  return false;
+}
+
+bool Window1::DesignIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t) {
+  if (ui::pauseIfRunning(*this)) return false;
+  dodesignchange();
   return false;
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/main/window1.h"
+
+namespace ui {
+
+// Stops a running game where it stands: the pointer comes back and the
+// message pane asks for a click into the game area, which alone resumes it.
+// True when the game was running; otherwise nothing happens.
+inline bool pauseIfRunning(Window1& w) {
+  if (w.goflag != 1) return false;
+  w.goflag = 0;
+  w.showthecursor();
+  w.writemess(w.ClickString);
+  return true;
+}
+
+}  // namespace ui
