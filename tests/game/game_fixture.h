@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <memory>
 
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
@@ -37,9 +38,17 @@ class GameFixture {
  private:
   // Deletes the open main window without running its close steps, so that
   // no test saves the record or quits the application by accident.
-  static void discardOpenWindow() {
-    delete Window1::openInstance();
-  }
+  static void discardOpenWindow() { delete Window1::openInstance(); }
 };
+
+// Counts the paints of a canvas from now on; its own handler still draws.
+inline std::shared_ptr<int> countPaints(platform::Canvas* canvas) {
+  auto count = std::make_shared<int>(0);
+  canvas->onPaint = [count, inner = canvas->onPaint](platform::Canvas& c, platform::Graphics& g) {
+    ++*count;
+    if (inner) inner(c, g);
+  };
+  return count;
+}
 
 }  // namespace pelloria::test

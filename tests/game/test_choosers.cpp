@@ -4,21 +4,12 @@
 #include "game/game_fixture.h"
 #include "support/test_main.h"
 
+using pelloria::test::countPaints;
 using pelloria::test::GameFixture;
 using platform::Canvas;
 using platform::Graphics;
 
 namespace {
-
-// Counts the paints of a canvas from now on; its own handler still draws.
-std::shared_ptr<int> countPaints(Canvas* canvas) {
-  auto count = std::make_shared<int>(0);
-  canvas->onPaint = [count, inner = canvas->onPaint](Canvas& c, Graphics& g) {
-    ++*count;
-    if (inner) inner(c, g);
-  };
-  return count;
-}
 
 enum Chooser { Ball, Paddle, Speed };
 
@@ -232,11 +223,16 @@ class ChoosersTest : public QObject {
     const auto fieldPaints = countPaints(w.GameArea());
 
     QList<std::int32_t> seen;
+    QList<qint64> laidOut;
     for (int i = 0; i < 3; ++i) {
       w.dodesignchange();
       seen.append(ZTMod::ps.designchoice);
+      laidOut.append(w.thedtype);
     }
     QCOMPARE(seen, (QList<std::int32_t>{13, 0, 1}));
+    QCOMPARE(laidOut[0], qint64(13));
+    QVERIFY2(laidOut[1] >= 1 && laidOut[1] <= 13, "the random design draws one of the thirteen");
+    QCOMPARE(laidOut[2], qint64(1));
     QCOMPARE(*panePaints, 3);
     QCOMPARE(*fieldPaints, 3);
     QCOMPARE(f.platform.audio.played, QStringList(3, QStringLiteral("columnchange.wav")));

@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "support/test_main.h"
 
+using pelloria::test::countPaints;
 using pelloria::test::GameFixture;
 using platform::Canvas;
 using platform::Graphics;
@@ -65,16 +66,6 @@ bool framedInBlack(const QImage& image) {
     if (image.pixel(0, y) != kBlack || image.pixel(r, y) != kBlack) return false;
   }
   return true;
-}
-
-// Counts the paints of a canvas from now on; its own handler still draws.
-std::shared_ptr<int> countPaints(Canvas* canvas) {
-  auto count = std::make_shared<int>(0);
-  canvas->onPaint = [count, inner = canvas->onPaint](Canvas& c, Graphics& g) {
-    ++*count;
-    if (inner) inner(c, g);
-  };
-  return count;
 }
 
 Canvas* pane(Window1& w, const QString& name) {
