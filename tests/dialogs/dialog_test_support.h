@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "platform/canvas.h"
@@ -67,6 +68,26 @@ inline QImage renderCanvas(platform::Canvas& canvas) {
   image.fill(Qt::transparent);
   canvas.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
   return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace pelloria::test
+
+namespace pelloria::test {
+
+// Triggers a menu item that shows a modal window of class Window and runs
+// `act` on that window while it is shown. True when the window was shown.
+template <typename Window, typename Act>
+bool whileShownModally(QAction* item, Act act) {
+  bool shown = false;
+  QObject guard;  // the timer dies with it if the window never shows
+  QTimer::singleShot(0, &guard, [&] {
+    auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+    if (!window) return;
+    shown = true;
+    act(*window);
+  });
+  item->trigger();
+  return shown;
 }
 
 }  // namespace pelloria::test

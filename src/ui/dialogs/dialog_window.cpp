@@ -1,5 +1,7 @@
 #include "ui/dialogs/dialog_window.h"
 
+#include <QCloseEvent>
+
 #include "ui/main/window1.h"
 
 namespace dialogs {
@@ -21,6 +23,12 @@ QPushButton* DialogWindow::makeButton(const char* name, const QRect& bounds, con
   button->setAutoDefault(isDefault);
   button->setDefault(isDefault);
   return button;
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+  // A window never shown closes without passing through done().
+  QDialog::closeEvent(event);
+  if (event->isAccepted()) released_ = true;
 }
 
 void showModally(QDialog& window) {

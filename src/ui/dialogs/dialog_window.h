@@ -29,6 +29,8 @@ class DialogWindow : public QDialog {
   void done(int result) override;
 
  protected:
+  void closeEvent(QCloseEvent* event) override;
+
   // A modal window belongs to the main window while there is one, so that it
   // stays in front of it and goes with it; a window shown beside the main
   // window stands on its own.

@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "ui/dialogs/about_window.h"
 #include "ui/dialogs/help_window.h"
+#include "ui/dialogs/pref_window.h"
 #include "ui/main/window1.h"
 
 namespace {
@@ -168,6 +169,7 @@ bool Window1::HelpPelloriaProHelp_Action() {
   return true;
 }
 bool Window1::EditPreferences_Action() {
+  dialogs::showModally(PrefWindow::instance());
   return true;
 }
 bool Window1::ColorEditColor_Action() {

@@ -1,0 +1,100 @@
+#include "ui/dialogs/pref_window.h"
+
+#include "app/pelloria_pro.h"
+#include "app/zt_mod.h"
+#include "media/pictures.h"
+
+using platform::Canvas;
+using platform::Graphics;
+
+namespace {
+
+// Rows of the pop-up menu: the row's index is the value of `throttled`.
+constexpr int kUnlimited = 0;
+constexpr int kThrottled = 1;
+
+}  // namespace
+
+PrefWindow& PrefWindow::instance() {
+  return dialogs::SingleInstance<PrefWindow>::get();
+}
+
+PrefWindow* PrefWindow::openInstance() {
+  return dialogs::SingleInstance<PrefWindow>::open();
+}
+
+PrefWindow::PrefWindow() : DialogWindow(Kind::Modal) {
+  Layout();
+  CreateControls();
+  ThrottlePopUpMenu_Open(*ThrottlePopUpMenu());
+}
+
+void PrefWindow::Layout() {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(QStringLiteral("Preferences Dialog"));
+  setFixedSize(460, 220);
+}
+
+void PrefWindow::CreateControls() {
+  CreateControls0();
+}
+
+void PrefWindow::CreateControls0() {
+  // The cancel button: Escape, like the close box, ends in reject().
+  QPushButton* cancel = makeButton("PushButton1", {279, 178, 160, 20}, QStringLiteral("Cancel"));
+  connect(cancel, &QPushButton::clicked, this, [this, cancel] { PushButton1_Action(*cancel); });
+
+  QPushButton* save = makeButton("PushButton2", {279, 146, 160, 20}, QStringLiteral("Save"), true);
+  connect(save, &QPushButton::clicked, this, [this, save] { PushButton2_Action(*save); });
+
+  auto* label = make<QLabel>("StaticText1", {162, 14, 148, 23});
+  label->setText(QStringLiteral("Maximum Ball Speeds:"));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  label->setPalette(palette);
+
+  auto* canvas = make<Canvas>("Canvas1", {20, 14, 120, 120});
+  canvas->onPaint = [this](Canvas& c, Graphics& g) { Canvas1_Paint(c, g); };
+
+  auto* menu = make<QComboBox>("ThrottlePopUpMenu", {322, 14, 117, 20});
+  menu->addItem(QStringLiteral("Unlimited"));
+  menu->addItem(QStringLiteral("Throttled"));
+  menu->setCurrentIndex(kUnlimited);
+}
+
+QPushButton* PrefWindow::PushButton1() const {
+  return control<QPushButton>("PushButton1");
+}
+QPushButton* PrefWindow::PushButton2() const {
+  return control<QPushButton>("PushButton2");
+}
+QLabel* PrefWindow::StaticText1() const {
+  return control<QLabel>("StaticText1");
+}
+Canvas* PrefWindow::Canvas1() const {
+  return control<Canvas>("Canvas1");
+}
+QComboBox* PrefWindow::ThrottlePopUpMenu() const {
+  return control<QComboBox>("ThrottlePopUpMenu");
+}
+
+void PrefWindow::ThrottlePopUpMenu_Open(QComboBox& menu) {
+  menu.setCurrentIndex(ZTMod::ps.throttled != 0 ? kThrottled : kUnlimited);
+}
+
+void PrefWindow::PushButton1_Action(QPushButton&) {
+  reject();
+}
+
+void PrefWindow::PushButton2_Action(QPushButton&) {
+  ZTMod::ps.throttled = ThrottlePopUpMenu()->currentIndex() == kUnlimited ? 0 : 1;
+  // A failed save has beeped already; the window closes all the same and
+  // the record keeps the choice for the next save.
+  App()->savetheprefs();
+  accept();
+}
+
+void PrefWindow::Canvas1_Paint(Canvas&, Graphics& g) {
+  g.drawPicture(pref120(), 0, 0);
+}

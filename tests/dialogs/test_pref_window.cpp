@@ -1,0 +1,180 @@
+// The preferences window, opened modally from its menu item.
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include "app/menu_bar.h"
+#include "dialogs/dialog_test_support.h"
+#include "game/game_fixture.h"
+#include "support/test_main.h"
+#include "ui/dialogs/pref_window.h"
+
+using pelloria::test::GameFixture;
+
+namespace {
+
+// The offset of `throttled` in the preferences file.
+constexpr int kThrottledOffset = 6014;
+
+QAction* preferencesItem() {
+  return MenuBar1::instance()->item("EditPreferences");
+}
+
+QByteArray prefsFile() {
+  QFile file(App()->prefsFilePath());
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void removePrefsFile() {
+  QFile::remove(App()->prefsFilePath());
+  QDir(App()->prefsFilePath()).removeRecursively();
+}
+
+}  // namespace
+
+class PrefWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { removePrefsFile(); }
+  void cleanup() {
+    pelloria::test::closeTopLevelDialogs();
+    removePrefsFile();
+  }
+
+  void layout() {
+    GameFixture f;
+    f.window();
+    PrefWindow& w = PrefWindow::instance();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Preferences Dialog"));
+    QCOMPARE(w.minimumSize(), QSize(460, 220));
+    QCOMPARE(w.maximumSize(), QSize(460, 220));
+    QCOMPARE(w.PushButton1()->geometry(), QRect(279, 178, 160, 20));
+    QCOMPARE(w.PushButton1()->text(), QStringLiteral("Cancel"));
+    QCOMPARE(w.PushButton2()->geometry(), QRect(279, 146, 160, 20));
+    QCOMPARE(w.PushButton2()->text(), QStringLiteral("Save"));
+    QCOMPARE(w.StaticText1()->text(), QStringLiteral("Maximum Ball Speeds:"));
+    QCOMPARE(w.Canvas1()->geometry(), QRect(20, 14, 120, 120));
+    QCOMPARE(w.ThrottlePopUpMenu()->geometry(), QRect(322, 14, 117, 20));
+    QCOMPARE(w.ThrottlePopUpMenu()->count(), 2);
+    QCOMPARE(w.ThrottlePopUpMenu()->itemText(0), QStringLiteral("Unlimited"));
+    QCOMPARE(w.ThrottlePopUpMenu()->itemText(1), QStringLiteral("Throttled"));
+  }
+
+  void opensOnTheStoredPace_data() {
+    QTest::addColumn<int>("throttled");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("throttled") << 1 << "Throttled";
+    QTest::newRow("unlimited") << 0 << "Unlimited";
+    QTest::newRow("any other non-zero value") << 7 << "Throttled";
+  }
+  void opensOnTheStoredPace() {
+    QFETCH(int, throttled);
+    QFETCH(QString, shown);
+    GameFixture f;
+    f.window();
+    ZTMod::ps.throttled = throttled;
+    QString seen;
+    QVERIFY(pelloria::test::whileShownModally<PrefWindow>(preferencesItem(), [&](PrefWindow& w) {
+      seen = w.ThrottlePopUpMenu()->currentText();
+      w.reject();
+    }));
+    QCOMPARE(seen, shown);
+  }
+
+  void saveStoresAndWrites_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("byReturn");
+    QTest::addColumn<int>("saved");
+    QTest::newRow("to unlimited") << 1 << 0 << false << 0;
+    QTest::newRow("to throttled") << 0 << 1 << false << 1;
+    QTest::newRow("unchanged, still written") << 1 << 1 << false << 1;
+    QTest::newRow("Return saves") << 1 << 0 << true << 0;
+  }
+  void saveStoresAndWrites() {
+    QFETCH(int, stored);
+    QFETCH(int, row);
+    QFETCH(bool, byReturn);
+    QFETCH(int, saved);
+    GameFixture f;
+    f.window();
+    ZTMod::ps.throttled = stored;
+    QVERIFY(pelloria::test::whileShownModally<PrefWindow>(preferencesItem(), [&](PrefWindow& w) {
+      w.ThrottlePopUpMenu()->setCurrentIndex(row);
+      w.ThrottlePopUpMenu()->setFocus();
+      if (byReturn) {
+        QTest::keyClick(w.ThrottlePopUpMenu(), Qt::Key_Return);
+      } else {
+        QTest::mouseClick(w.PushButton2(), Qt::LeftButton);
+      }
+    }));
+    QCOMPARE(PrefWindow::openInstance(), nullptr);
+    QCOMPARE(int(ZTMod::ps.throttled), saved);
+    const QByteArray file = prefsFile();
+    QCOMPARE(file.size(), 6607);
+    QCOMPARE(int(file[kThrottledOffset]), saved);
+    QCOMPARE(f.platform.alerts.beeps, 0);
+  }
+
+  void cancelChangesNothing_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Cancel") << "button";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("close box") << "close box";
+  }
+  void cancelChangesNothing() {
+    QFETCH(QString, way);
+    GameFixture f;
+    f.window();
+    ZTMod::ps.throttled = 1;
+    QVERIFY(pelloria::test::whileShownModally<PrefWindow>(preferencesItem(), [&](PrefWindow& w) {
+      w.ThrottlePopUpMenu()->setCurrentIndex(0);
+      pelloria::test::closeBy(w, way, w.PushButton1());
+    }));
+    QCOMPARE(PrefWindow::openInstance(), nullptr);
+    QCOMPARE(int(ZTMod::ps.throttled), 1);
+    QVERIFY(!QFile::exists(App()->prefsFilePath()));
+    // The next opening starts from the record again.
+    QCOMPARE(PrefWindow::instance().ThrottlePopUpMenu()->currentText(),
+             QStringLiteral("Throttled"));
+  }
+
+  // A save that cannot write the file beeps; the window still closes and
+  // the record keeps the choice.
+  void failedSaveBeepsAndStillCloses() {
+    GameFixture f;
+    f.window();
+    ZTMod::ps.throttled = 1;
+    QVERIFY(QDir().mkpath(App()->prefsFilePath()));  // a folder where the file goes
+    QVERIFY(pelloria::test::whileShownModally<PrefWindow>(preferencesItem(), [&](PrefWindow& w) {
+      w.ThrottlePopUpMenu()->setCurrentIndex(0);
+      QTest::mouseClick(w.PushButton2(), Qt::LeftButton);
+    }));
+    QCOMPARE(f.platform.alerts.beeps, 1);
+    QCOMPARE(PrefWindow::openInstance(), nullptr);
+    QCOMPARE(int(ZTMod::ps.throttled), 0);
+  }
+
+  // Chosen again while open, the command shows the same window.
+  void oneWindow() {
+    GameFixture f;
+    f.window();
+    PrefWindow* first = nullptr;
+    PrefWindow* second = nullptr;
+    int windows = 0;
+    QVERIFY(pelloria::test::whileShownModally<PrefWindow>(preferencesItem(), [&](PrefWindow& w) {
+      first = &w;
+      preferencesItem()->trigger();
+      second = PrefWindow::openInstance();
+      windows = pelloria::test::openWindowsOf<PrefWindow>();
+      w.reject();
+    }));
+    QVERIFY(first);
+    QCOMPARE(second, first);
+    QCOMPARE(windows, 1);
+  }
+};
+
+PELLORIA_TEST_MAIN_WITH_APP(PrefWindowTest, PelloriaPro)
+#include "test_pref_window.moc"
