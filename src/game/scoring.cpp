@@ -1,9 +1,106 @@
+// The score's consequences: the bonus multiplier, extra balls, the bar for a
+// high score, the loss of a ball and game over with its table entry.
+#include "app/pelloria_pro.h"
+#include "app/zt_mod.h"
+#include "game/high_scores.h"
+#include "media/sounds.h"
+#include "platform/errors.h"
+#include "ui/dialogs/get_high_name_window.h"
+#include "ui/dialogs/high_score_window.h"
 #include "ui/main/window1.h"
 
-// Not built yet: empty bodies.
+namespace {
 
-void Window1::setlohiscore() {}
-void Window1::setbonusmultiplier(std::int64_t) {}
-void Window1::checkfreeball() {}
-void Window1::dooops() {}
-void Window1::sortscores() {}
+// Plays a sound when sound is on; the file is not even looked at otherwise.
+// A sound whose file is missing cannot be played: that is an error.
+void playIfSoundOn(platform::SoundRef (*sound)()) {
+  if (!ZTMod::ps.soundon) return;
+  const platform::SoundRef s = sound();
+  if (!s) throw platform::NilObjectException("a sound of the game is missing");
+  s->play();
+}
+
+}  // namespace
+
+void Window1::setbonusmultiplier(std::int64_t multiplier) {
+  bonusmultiplier = multiplier;
+  BonusIndicator()->refresh();
+}
+
+void Window1::setlohiscore() {
+  lohiscore = ZTMod::ps.highscore.Get(game::highScoreIndex(optionnum, game::kRanksPerKind));
+}
+
+void Window1::checkfreeball() {
+  std::int64_t game::GameState::*given = game::dueExtraBall(*this);
+  if (!given) return;
+  numballs += 1;
+  BallsIndicator()->refresh();
+  writemess(ExtraBallAdded);
+  MessageArea()->refresh();
+  playIfSoundOn(newball);
+  this->*given = 1;
+}
+
+void Window1::dooops() {
+  writemess(OopsString);
+  playIfSoundOn(loseball);
+  numballs -= 1;
+  paniccounter = 0;  // the next ball may use the panic key again
+  eraseball();
+
+  if (numballs != -1) {
+    flashtogo();
+    BallsIndicator()->refresh();
+    playIfSoundOn(doublenote);
+    delayanimate(20);
+    playIfSoundOn(doublenote);
+    writemess(ClickToPauseString);
+    if (numballs == 0) writemess(LastBallString);
+    return;
+  }
+
+  // Game over. The waits and dialogs below let the player start a new game,
+  // which resets these; the entry must be judged and filed as this game ended.
+  const std::int32_t finalScore = score;
+  const std::int64_t bar = lohiscore;
+  const std::int64_t slot = optionnum;
+
+  writemess(GameOverString);
+  playIfSoundOn(loseball);
+  delay(10);
+  goflag = 0;
+  showthecursor();
+
+  if (!(bar < finalScore)) {
+    talkarandombad();
+    return;
+  }
+  playIfSoundOn(highscore);
+  talkarandomgood();
+  GetHighNameWindow::instance().ShowModal();
+
+  TheMostRecentHighScore = finalScore;
+  const QString name = ZTMod::ps.thedefname.Get();
+  ZTMod::TheMostRecentHighName = name;
+  // Last place of the kind's table; the sort then moves it up.
+  const std::int32_t e = game::highScoreIndex(slot, game::kRanksPerKind);
+  ZTMod::ps.highname.Set(e, name);
+  ZTMod::ps.highscore.Set(e, finalScore);
+  // A setting changed during the game is stored as 0.
+  ZTMod::ps.highspeedchoice.Set(e, speedchangeflag ? 0 : ZTMod::ps.speedchoice);
+  ZTMod::ps.highballchoice.Set(e, ballchangeflag ? 0 : ZTMod::ps.ballchoice);
+  ZTMod::ps.highpaddlechoice.Set(e, paddlechangeflag ? 0 : ZTMod::ps.paddlechoice);
+  game::sortHighScores(ZTMod::ps, slot);
+
+  // On disk at once, so that no crash or failed save at close can lose it.
+  App()->savetheprefs();
+
+  HiliteTheHighScoreFlag = true;
+  HighScoreWindow::instance().ShowModal();
+  HiliteTheHighScoreFlag = false;
+}
+
+void Window1::sortscores() {
+  game::sortHighScores(ZTMod::ps, optionnum);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "app/prefs_record.h"
+#include "game/game_state.h"
+
+// Extra balls and the high-score tables, without a window: the rules that
+// scoring applies to the game state and to the preferences record.
+namespace game {
+
+// One extra ball: the score that earns it and the flag that marks it given
+// in this game.
+struct ExtraBallRow {
+  std::int32_t threshold;
+  std::int64_t GameState::*given;
+};
+
+// In the order they are examined.
+inline constexpr std::array<ExtraBallRow, 8> kExtraBallRows = {{
+    {2000, &GameState::count2kflag},
+    {5000, &GameState::count5kflag},
+    {9000, &GameState::count9kflag},
+    {14000, &GameState::count14kflag},
+    {20000, &GameState::count20kflag},
+    {27000, &GameState::count27kflag},
+    {35000, &GameState::count35kflag},
+    {44000, &GameState::count44kflag},
+}};
+
+// The flag of the extra ball due now: the first row whose threshold the score
+// has reached and whose ball was not given yet, provided the reserve has room.
+// Null when no ball is due. A ball whose threshold was reached with a full
+// reserve stays due until there is room.
+std::int64_t GameState::*dueExtraBall(const GameState& state);
+
+// Entries per game kind; the kind's slot (0, 1, 2 for 1, 2, 4 paddles) picks
+// a block of ten, rank 1 first.
+inline constexpr std::int32_t kRanksPerKind = 10;
+
+inline std::int32_t highScoreIndex(std::int64_t slot, std::int32_t rank) {
+  return static_cast<std::int32_t>(slot) * kRanksPerKind + rank - 1;
+}
+
+// Sorts the ten entries of one game kind, best score first. Entries of equal
+// score keep their order, so a new entry put in last place ends below the
+// older ones of its score. The five arrays of an entry always move together;
+// the other kinds' blocks are not touched.
+void sortHighScores(ZTMod::ThePrefsStruct& record, std::int64_t slot);
+
+}  // namespace game

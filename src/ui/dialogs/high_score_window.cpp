@@ -1,0 +1,307 @@
+#include "ui/dialogs/high_score_window.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+#include <array>
+
+#include "app/zt_mod.h"
+#include "game/high_scores.h"
+#include "media/pictures.h"
+#include "ui/dialogs/dialog_support.h"
+#include "ui/main/window1.h"
+
+using dialogs::place;
+using dialogs::requireControl;
+
+namespace {
+
+constexpr int kColumns = 6;
+// Column widths in percent of the list's width.
+constexpr std::array<int, kColumns> kColumnPercent = {10, 30, 15, 15, 15, 15};
+constexpr int kRowHeight = 24;
+
+// Names of the codes stored with an entry; 0: changed during that game.
+constexpr std::array<const char*, 5> kSpeedNames = {"???", "Slower", "Slow", "Fast", "Faster"};
+constexpr std::array<const char*, 5> kSizeNames = {"???", "Tiny", "Small", "Large", "Huge"};
+
+QString codeName(const std::array<const char*, 5>& names, std::int32_t code) {
+  // The record is validated to 0..4 when read; anything else shows nothing.
+  if (code < 0 || code >= static_cast<std::int32_t>(names.size())) return {};
+  return QString::fromLatin1(names[static_cast<std::size_t>(code)]);
+}
+
+// Rows of a fixed height with grid lines between rows and between columns.
+class GridDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight};
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    painter->save();
+    painter->setPen(QColor(0xC0, 0xC0, 0xC0));
+    const QRect r = option.rect;
+    painter->drawLine(r.bottomLeft(), r.bottomRight());
+    painter->drawLine(r.topRight(), r.bottomRight());
+    painter->restore();
+  }
+};
+
+// The game-kind slot shown for a row of the pop-up menu.
+std::int64_t slotOfRow(int row) {
+  return row == 0 ? 0 : row == 1 ? 1 : 2;
+}
+
+}  // namespace
+
+HighScoreWindow::HighScoreWindow(QWidget* parent) : QDialog(parent) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  Layout();
+  CreateControls();
+  // Open handlers in creation order: the pop-up's before the list's.
+  PaddleTypeMenu_Open();
+  ScoreList_Open();
+}
+
+HighScoreWindow& HighScoreWindow::instance() {
+  return dialogs::singleInstance<HighScoreWindow>(
+      [](QWidget* parent) { return new HighScoreWindow(parent); });
+}
+
+HighScoreWindow* HighScoreWindow::openInstance() {
+  return dialogs::openDialog<HighScoreWindow>().data();
+}
+
+void HighScoreWindow::ShowModal() {
+  exec();
+}
+
+void HighScoreWindow::Layout() {
+  setWindowTitle(QStringLiteral("Pelloria Pro High Scores"));
+  // A close button, no minimise or maximise buttons.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(660, 480);
+  setModal(true);
+}
+
+void HighScoreWindow::CreateControls() {
+  CreateControls0();
+}
+
+void HighScoreWindow::CreateControls0() {
+  using platform::Canvas;
+  using platform::Graphics;
+
+  auto* left = place(new Canvas(this), "Canvas1", {20, 14, 64, 64});
+  left->setFocusPolicy(Qt::NoFocus);
+  left->onPaint = [this](Canvas& c, Graphics& g) { Canvas1_Paint(c, g); };
+
+  auto* right = place(new Canvas(this), "Canvas2", {576, 14, 64, 64});
+  right->setFocusPolicy(Qt::NoFocus);
+  right->onPaint = [this](Canvas& c, Graphics& g) { Canvas2_Paint(c, g); };
+
+  // Default (Return) and, through the dialog's Escape, cancel.
+  auto* ok = place(new QPushButton(QStringLiteral("OK"), this), "PushButton1", {576, 440, 64, 20});
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+
+  auto* caption = place(new QLabel(QStringLiteral("Show High Scores for:"), this), "StaticText1",
+                        {20, 380, 152, 20});
+  dialogs::makeTextBlack(caption);
+
+  auto* kinds = place(new QComboBox(this), "PaddleTypeMenu", {184, 378, 148, 20});
+  kinds->addItems({QStringLiteral("1-Paddle Games"), QStringLiteral("2-Paddle Games"),
+                   QStringLiteral("4-Paddle Games")});
+  kinds->setCurrentIndex(0);
+  connect(kinds, &QComboBox::currentIndexChanged, this, [this] { PaddleTypeMenu_Change(); });
+
+  auto* banner = place(new Canvas(this), "Canvas3", {126, 32, 408, 29});
+  banner->setFocusPolicy(Qt::NoFocus);
+  banner->onPaint = [this](Canvas& c, Graphics& g) { Canvas3_Paint(c, g); };
+
+  auto* list = place(new QTreeWidget(this), "ScoreList", {20, 90, 620, 277});
+  list->setColumnCount(kColumns);
+  list->setRootIsDecorated(false);
+  list->setItemsExpandable(false);
+  list->setUniformRowHeights(true);
+  list->setSortingEnabled(false);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setDragEnabled(false);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setItemDelegate(new GridDelegate(list));
+  QFont font = list->font();
+  font.setBold(true);
+  font.setPointSize(16);
+  list->setFont(font);
+  QHeaderView* header = list->header();
+  header->setSectionsMovable(false);
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  // Columns end at whole-pixel edges of the running percentages, so that
+  // rounding is spread over the columns.
+  const int width = list->width() - 2 * list->frameWidth();
+  int percent = 0;
+  int edge = 0;
+  for (int column = 0; column < kColumns; ++column) {
+    percent += kColumnPercent[column];
+    const int right = width * percent / 100;
+    header->resizeSection(column, right - edge);
+    edge = right;
+  }
+
+  auto* clear =
+      place(new QPushButton(QStringLiteral("Clear..."), this), "ClearButton", {395, 379, 80, 20});
+  clear->setAutoDefault(false);
+  connect(clear, &QPushButton::clicked, this, [this] { ClearButton_Action(); });
+
+  // Keyboard order: OK, the list, the pop-up, Clear.
+  setTabOrder(ok, list);
+  setTabOrder(list, kinds);
+  setTabOrder(kinds, clear);
+}
+
+platform::Canvas* HighScoreWindow::Canvas1() const {
+  return requireControl<platform::Canvas>(this, "Canvas1");
+}
+platform::Canvas* HighScoreWindow::Canvas2() const {
+  return requireControl<platform::Canvas>(this, "Canvas2");
+}
+QPushButton* HighScoreWindow::PushButton1() const {
+  return requireControl<QPushButton>(this, "PushButton1");
+}
+QLabel* HighScoreWindow::StaticText1() const {
+  return requireControl<QLabel>(this, "StaticText1");
+}
+QComboBox* HighScoreWindow::PaddleTypeMenu() const {
+  return requireControl<QComboBox>(this, "PaddleTypeMenu");
+}
+platform::Canvas* HighScoreWindow::Canvas3() const {
+  return requireControl<platform::Canvas>(this, "Canvas3");
+}
+QTreeWidget* HighScoreWindow::ScoreList() const {
+  return requireControl<QTreeWidget>(this, "ScoreList");
+}
+QPushButton* HighScoreWindow::ClearButton() const {
+  return requireControl<QPushButton>(this, "ClearButton");
+}
+
+void HighScoreWindow::paintKindIcon(platform::Graphics& g) {
+  const int row = PaddleTypeMenu()->currentIndex();
+  const platform::Picture p = row == 0 ? ztp1() : row == 1 ? ztp2() : ztp4();
+  g.drawPictureScaled(p, 0, 0, g.width(), g.height());
+}
+
+void HighScoreWindow::Canvas1_Paint(platform::Canvas&, platform::Graphics& g) {
+  paintKindIcon(g);
+}
+
+void HighScoreWindow::Canvas2_Paint(platform::Canvas&, platform::Graphics& g) {
+  paintKindIcon(g);
+}
+
+void HighScoreWindow::Canvas3_Paint(platform::Canvas&, platform::Graphics& g) {
+  g.drawPicture(ZTHOFS(), 0, 0);
+}
+
+void HighScoreWindow::PushButton1_Action() {
+  accept();
+}
+
+void HighScoreWindow::PaddleTypeMenu_Open() {
+  ListReadyFlag = false;
+  PaddleTypeMenu()->setCurrentIndex(static_cast<int>(Window1::instance().optionnum));
+  Canvas1()->refresh();
+  Canvas2()->refresh();
+}
+
+void HighScoreWindow::PaddleTypeMenu_Change() {
+  fillthehighscorelist(PaddleTypeMenu()->currentIndex());
+  Canvas1()->refresh();
+  Canvas2()->refresh();
+}
+
+void HighScoreWindow::ScoreList_Open() {
+  QTreeWidget* list = ScoreList();
+  list->header()->setSectionsClickable(false);
+  list->setHeaderHidden(false);
+  list->setHeaderLabels({QStringLiteral("#"), QStringLiteral("Name"), QStringLiteral("Score"),
+                         QStringLiteral("Speed"), QStringLiteral("Paddle"),
+                         QStringLiteral("Ball")});
+  for (int row = 0; row < game::kRanksPerKind; ++row) new QTreeWidgetItem(list);
+  ListReadyFlag = true;
+
+  Window1& main = Window1::instance();
+  fillthehighscorelist(main.optionnum);
+
+  // After a new entry, its row: the first match from rank 10 up, so that of
+  // two equal entries the newer (lower) one is chosen. Otherwise rank 1.
+  int selected = 0;
+  if (main.HiliteTheHighScoreFlag) {
+    for (int n = game::kRanksPerKind - 1; n >= 0; --n) {
+      const std::int32_t e = game::highScoreIndex(main.optionnum, n + 1);
+      if (ZTMod::ps.highscore.Get(e) == main.TheMostRecentHighScore &&
+          ZTMod::ps.highname.Get(e) == ZTMod::TheMostRecentHighName) {
+        selected = n;
+        break;
+      }
+    }
+  }
+  list->setCurrentItem(list->topLevelItem(selected));
+}
+
+void HighScoreWindow::fillthehighscorelist(std::int64_t type) {
+  if (!ListReadyFlag) return;
+  QTreeWidget* list = ScoreList();
+  for (int rank = 1; rank <= game::kRanksPerKind; ++rank) {
+    QTreeWidgetItem* row = list->topLevelItem(rank - 1);
+    const std::int32_t e = game::highScoreIndex(type, rank);
+    row->setText(0, QString::number(rank));
+    row->setText(1, ZTMod::ps.highname.Get(e));
+    const std::int32_t score = ZTMod::ps.highscore.Get(e);
+    if (score != 0) {
+      row->setText(2, QString::number(score));
+      row->setText(3, codeName(kSpeedNames, ZTMod::ps.highspeedchoice.Get(e)));
+      row->setText(4, codeName(kSizeNames, ZTMod::ps.highpaddlechoice.Get(e)));
+      row->setText(5, codeName(kSizeNames, ZTMod::ps.highballchoice.Get(e)));
+    } else {
+      for (int column = 2; column < kColumns; ++column) row->setText(column, QString());
+    }
+  }
+}
+
+void HighScoreWindow::ClearButton_Action() {
+  const int row = PaddleTypeMenu()->currentIndex();
+  const std::int64_t slot = slotOfRow(row);
+  const QString label = slot == 0   ? QStringLiteral("1-")
+                        : slot == 1 ? QStringLiteral("2-")
+                                    : QStringLiteral("4-");
+  const QString question =
+      QStringLiteral("Do you really wish to clear the High Scores associated with ") + label +
+      QStringLiteral("Paddle Games?");
+  if (!Window1::instance().yesnocancel(question)) return;
+
+  // In memory only: the file keeps the old entries until the record is next saved.
+  QTreeWidget* list = ScoreList();
+  for (int rank = 1; rank <= game::kRanksPerKind; ++rank) {
+    const std::int32_t e = game::highScoreIndex(slot, rank);
+    ZTMod::ps.highscore.Set(e, 0);
+    ZTMod::ps.highballchoice.Set(e, 0);
+    ZTMod::ps.highpaddlechoice.Set(e, 0);
+    ZTMod::ps.highspeedchoice.Set(e, 0);
+    ZTMod::ps.highname.Set(e, QString());
+    QTreeWidgetItem* item = list->topLevelItem(rank - 1);
+    item->setText(0, QString::number(rank));
+    for (int column = 1; column < kColumns; ++column) item->setText(column, QString());
+  }
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+#include "platform/canvas.h"
+#include "platform/graphics.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+// The high-score tables: the ten best entries of one game kind, a pop-up to
+// switch kinds and a button that clears the kind shown (in memory only).
+// After a new entry (Window1::HiliteTheHighScoreFlag) its row is selected,
+// else rank 1.
+//
+// There is at most one: instance() returns the open window or builds a fresh
+// one. Closing releases it.
+class HighScoreWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  static HighScoreWindow& instance();
+  // The open window, or nullptr; builds nothing.
+  static HighScoreWindow* openInstance();
+
+  // Shows the window modally; returns once it has closed (and been released).
+  void ShowModal();
+
+  // Writes the ten entries of a game-kind slot (0..2) into the list's rows;
+  // nothing until the list has its rows.
+  void fillthehighscorelist(std::int64_t type);
+
+  platform::Canvas* Canvas1() const;
+  platform::Canvas* Canvas2() const;
+  QPushButton* PushButton1() const;
+  QLabel* StaticText1() const;
+  QComboBox* PaddleTypeMenu() const;
+  platform::Canvas* Canvas3() const;
+  QTreeWidget* ScoreList() const;
+  QPushButton* ClearButton() const;
+
+  void Canvas1_Paint(platform::Canvas& c, platform::Graphics& g);
+  void Canvas2_Paint(platform::Canvas& c, platform::Graphics& g);
+  void PushButton1_Action();
+  void PaddleTypeMenu_Open();
+  void PaddleTypeMenu_Change();
+  void Canvas3_Paint(platform::Canvas& c, platform::Graphics& g);
+  void ScoreList_Open();
+  void ClearButton_Action();
+
+  bool ListReadyFlag = false;
+
+ private:
+  explicit HighScoreWindow(QWidget* parent);
+  void Layout();
+  void CreateControls();
+  void CreateControls0();
+  void paintKindIcon(platform::Graphics& g);
+};

@@ -1,0 +1,244 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/pelloria_pro.h"
+#include "app/zt_mod.h"
+#include "game/game_fixture.h"
+#include "media/pictures.h"
+#include "platform/graphics.h"
+#include "support/modal_driver.h"
+#include "support/test_main.h"
+#include "ui/dialogs/get_high_name_window.h"
+
+using pelloria::test::GameFixture;
+using pelloria::test::ModalDriver;
+
+namespace {
+
+GetHighNameWindow* asNameDialog(QWidget* w) {
+  return qobject_cast<GetHighNameWindow*>(w);
+}
+
+// A step that types a name and presses OK.
+ModalDriver::Step typeAndConfirm(const QString& name) {
+  return [name](QWidget* w) {
+    GetHighNameWindow* d = asNameDialog(w);
+    if (!d) return false;
+    d->NameText()->setText(name);
+    QTest::mouseClick(d->PushButton2(), Qt::LeftButton);
+    return true;
+  };
+}
+
+// How far apart two pictures of the same size are.
+qint64 distance(const QImage& a, const QImage& b) {
+  qint64 sum = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+    }
+  }
+  return sum;
+}
+
+}  // namespace
+
+class GetHighNameWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void windowAndControls() {
+    GameFixture f;
+    f.window();
+    GetHighNameWindow& d = GetHighNameWindow::instance();
+    QCOMPARE(d.windowTitle(), QStringLiteral("New High Score Dialog"));
+    QCOMPARE(d.size(), QSize(450, 200));
+    QCOMPARE(d.minimumSize(), QSize(450, 200));
+    QCOMPARE(d.maximumSize(), QSize(450, 200));
+    QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(d.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(d.windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    QCOMPARE(d.PushButton2()->geometry(), QRect(339, 160, 69, 20));
+    QCOMPARE(d.PushButton2()->text(), QStringLiteral("OK"));
+    QVERIFY(d.PushButton2()->isDefault());
+    QCOMPARE(d.StaticText1()->geometry(), QRect(96, 14, 312, 64));
+    QCOMPARE(d.StaticText1()->text(),
+             QStringLiteral("Congratulations! You've Got a New High Score!\n\n"
+                            "Please enter your name..."));
+    QCOMPARE(d.StaticText2()->geometry(), QRect(20, 91, 63, 20));
+    QCOMPARE(d.StaticText2()->text(), QStringLiteral("Name:"));
+    QCOMPARE(d.NameText()->geometry(), QRect(95, 90, 313, 22));
+    QCOMPARE(d.NameText()->maxLength(), 15);
+    QVERIFY(d.NameText()->inputMask().isEmpty());
+    QCOMPARE(d.Canvas1()->geometry(), QRect(20, 14, 64, 64));
+    QVERIFY(&GetHighNameWindow::instance() == &d);
+  }
+
+  void acceptanceTest_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("one blank") << QStringLiteral(" ") << false;
+    QTest::newRow("fifteen blanks") << QString(15, QLatin1Char(' ')) << false;
+    QTest::newRow("one letter") << QStringLiteral("a") << true;
+    QTest::newRow("letter after a blank") << QStringLiteral(" a") << true;
+    QTest::newRow("a tab is a name character") << QStringLiteral("\t") << true;
+    QTest::newRow("fifteen characters") << QStringLiteral("ABCDEFGHIJKLMNO") << true;
+    QTest::newRow("sixteen characters") << QStringLiteral("ABCDEFGHIJKLMNOP") << false;
+  }
+  void acceptanceTest() {
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QCOMPARE(GetHighNameWindow::checkhightext(text), accepted);
+  }
+
+  // A rejected name beeps and leaves the dialog open with its text; an
+  // accepted one, leading blank included, is stored as typed.
+  void okKeepsTheDialogUntilTheNameIsAcceptable() {
+    GameFixture f;
+    f.window();
+    ZTMod::ps.thedefname.Set(QString());
+    int beepsWhileOpen = -1;
+    QString textAfterBlanks;
+    bool openAfterBlanks = false;
+    QString prefilled = QStringLiteral("?");
+
+    ModalDriver modal;
+    modal.then([&](QWidget* w) {
+      GetHighNameWindow* d = asNameDialog(w);
+      if (!d) return false;
+      prefilled = d->NameText()->text();
+      QTest::mouseClick(d->PushButton2(), Qt::LeftButton);  // empty
+      d->NameText()->setText(QStringLiteral("   "));
+      QTest::keyClick(d->NameText(), Qt::Key_Return);  // Return is OK too
+      beepsWhileOpen = f.platform.alerts.beeps;
+      textAfterBlanks = d->NameText()->text();
+      openAfterBlanks = d->isVisible();
+      return true;
+    });
+    modal.then(typeAndConfirm(QStringLiteral(" Zed")));
+    GetHighNameWindow::instance().ShowModal();
+
+    QCOMPARE(prefilled, QString());
+    QCOMPARE(beepsWhileOpen, 2);
+    QCOMPARE(textAfterBlanks, QStringLiteral("   "));
+    QVERIFY(openAfterBlanks);
+    QCOMPARE(f.platform.alerts.beeps, 2);
+    QCOMPARE(ZTMod::ps.thedefname.Get(), QStringLiteral(" Zed"));
+    QVERIFY(f.platform.alerts.messages.isEmpty());
+    QCOMPARE(GetHighNameWindow::openInstance(), nullptr);
+    QVERIFY(modal.unexpected.isEmpty());
+  }
+
+  void fifteenCharactersTypedAndNoMore() {
+    GameFixture f;
+    f.window();
+    ZTMod::ps.thedefname.Set(QString());
+    QString shown;
+    ModalDriver modal;
+    modal.then([&](QWidget* w) {
+      GetHighNameWindow* d = asNameDialog(w);
+      if (!d) return false;
+      QTest::keyClicks(d->NameText(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+      shown = d->NameText()->text();
+      QTest::keyClick(d->NameText(), Qt::Key_Return);
+      return true;
+    });
+    GetHighNameWindow::instance().ShowModal();
+    QCOMPARE(shown, QStringLiteral("ABCDEFGHIJKLMNO"));
+    QCOMPARE(ZTMod::ps.thedefname.Get(), QStringLiteral("ABCDEFGHIJKLMNO"));
+    QCOMPARE(f.platform.alerts.beeps, 0);
+  }
+
+  // Neither Escape nor a close request ends the dialog.
+  void escapeAndCloseDoNothing() {
+    GameFixture f;
+    f.window();
+    ZTMod::ps.thedefname.Set(QStringLiteral("Kept"));
+    bool openAfterEscape = false;
+    bool openAfterClose = false;
+    ModalDriver modal;
+    modal.then([&](QWidget* w) {
+      GetHighNameWindow* d = asNameDialog(w);
+      if (!d) return false;
+      d->NameText()->setText(QStringLiteral("Typed"));
+      QTest::keyClick(d, Qt::Key_Escape);
+      openAfterEscape = d->isVisible();
+      d->close();
+      openAfterClose = d->isVisible();
+      QTest::mouseClick(d->PushButton2(), Qt::LeftButton);
+      return true;
+    });
+    GetHighNameWindow::instance().ShowModal();
+    QVERIFY(openAfterEscape);
+    QVERIFY(openAfterClose);
+    QCOMPARE(ZTMod::ps.thedefname.Get(), QStringLiteral("Typed"));
+  }
+
+  // Each showing is a fresh dialog that offers the last accepted name.
+  void opensWithTheLastAcceptedName() {
+    GameFixture f;
+    f.window();
+    ZTMod::ps.thedefname.Set(QStringLiteral("Pat"));
+    QStringList offered;
+    ModalDriver modal;
+    for (const QString& next : {QStringLiteral("Lee"), QStringLiteral("Kim")}) {
+      modal.then([&offered, next](QWidget* w) {
+        GetHighNameWindow* d = asNameDialog(w);
+        if (!d) return false;
+        offered.append(d->NameText()->text());
+        d->NameText()->setText(next);
+        QTest::mouseClick(d->PushButton2(), Qt::LeftButton);
+        return true;
+      });
+    }
+    GetHighNameWindow::instance().ShowModal();
+    GetHighNameWindow::instance().ShowModal();
+    QCOMPARE(offered, QStringList({QStringLiteral("Pat"), QStringLiteral("Lee")}));
+    QCOMPARE(ZTMod::ps.thedefname.Get(), QStringLiteral("Kim"));
+  }
+
+  void iconFollowsTheGameKind_data() {
+    QTest::addColumn<int>("optionnum");
+    QTest::addColumn<int>("expectedIcon");  // 0 ztp1, 1 ztp2, 2 ztp4
+    QTest::newRow("1 paddle") << 0 << 0;
+    QTest::newRow("2 paddles") << 1 << 1;
+    QTest::newRow("4 paddles") << 2 << 2;
+  }
+  void iconFollowsTheGameKind() {
+    QFETCH(int, optionnum);
+    QFETCH(int, expectedIcon);
+    GameFixture f;
+    f.window().optionnum = optionnum;
+    GetHighNameWindow& d = GetHighNameWindow::instance();
+    const QImage shown = d.Canvas1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // Each icon drawn the same way over the canvas's own background.
+    const platform::Picture icons[] = {ztp1(), ztp2(), ztp4()};
+    int closest = -1;
+    qint64 best = -1;
+    for (int i = 0; i < 3; ++i) {
+      QVERIFY(icons[i]);
+      QImage expected(shown.size(), QImage::Format_RGB32);
+      expected.fill(d.palette().color(QPalette::Window));
+      QPainter painter(&expected);
+      platform::Graphics g(painter, expected.width(), expected.height());
+      g.drawPictureScaled(icons[i], 0, 0, expected.width(), expected.height());
+      painter.end();
+      const qint64 dist = distance(shown, expected);
+      if (best < 0 || dist < best) {
+        best = dist;
+        closest = i;
+      }
+    }
+    QCOMPARE(closest, expectedIcon);
+  }
+};
+
+PELLORIA_TEST_MAIN_WITH_APP(GetHighNameWindowTest, PelloriaPro)
+#include "test_get_high_name_window.moc"

@@ -1,0 +1,505 @@
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "app/pelloria_pro.h"
+#include "app/zt_mod.h"
+#include "game/game_fixture.h"
+#include "game/high_scores.h"
+#include "support/modal_driver.h"
+#include "support/test_main.h"
+#include "ui/dialogs/get_high_name_window.h"
+#include "ui/dialogs/high_score_window.h"
+
+using pelloria::test::GameFixture;
+using pelloria::test::ModalDriver;
+
+namespace {
+
+// The eight extra-ball flags in threshold order (2000 .. 44000).
+std::int64_t game::GameState::*const kFlags[] = {
+    &game::GameState::count2kflag,  &game::GameState::count5kflag,  &game::GameState::count9kflag,
+    &game::GameState::count14kflag, &game::GameState::count20kflag, &game::GameState::count27kflag,
+    &game::GameState::count35kflag, &game::GameState::count44kflag,
+};
+
+// Bit i of the mask: flag i is set.
+void setFlags(game::GameState& s, int mask) {
+  for (int i = 0; i < 8; ++i) s.*kFlags[i] = (mask >> i) & 1;
+}
+int flagMask(const game::GameState& s) {
+  int mask = 0;
+  for (int i = 0; i < 8; ++i) mask |= (s.*kFlags[i] != 0) << i;
+  return mask;
+}
+
+struct Entry {
+  std::int32_t score;
+  QString name;
+  std::int32_t speed, ball, paddle;
+  bool operator==(const Entry&) const = default;
+};
+
+void store(std::int32_t index, const Entry& e) {
+  ZTMod::ps.highscore.Set(index, e.score);
+  ZTMod::ps.highname.Set(index, e.name);
+  ZTMod::ps.highspeedchoice.Set(index, e.speed);
+  ZTMod::ps.highballchoice.Set(index, e.ball);
+  ZTMod::ps.highpaddlechoice.Set(index, e.paddle);
+}
+Entry entryAt(const ZTMod::ThePrefsStruct& record, std::int32_t index) {
+  return {record.highscore.Get(index), record.highname.Get(index),
+          record.highspeedchoice.Get(index), record.highballchoice.Get(index),
+          record.highpaddlechoice.Get(index)};
+}
+Entry entryAt(std::int32_t index) {
+  return entryAt(ZTMod::ps, index);
+}
+// All 30 entries.
+QList<Entry> allEntries() {
+  QList<Entry> all;
+  for (std::int32_t i = 0; i < 30; ++i) all.append(entryAt(i));
+  return all;
+}
+
+char* toString(const Entry& e) {
+  return QTest::toString(QStringLiteral("{%1 \"%2\" speed %3 ball %4 paddle %5}")
+                             .arg(e.score)
+                             .arg(e.name)
+                             .arg(e.speed)
+                             .arg(e.ball)
+                             .arg(e.paddle));
+}
+
+// What the player saw of the two game-over windows.
+struct GameOverView {
+  int nameDialogs = 0;
+  int scoreWindows = 0;
+  int shownKind = -1;
+  int selectedRow = -1;
+  bool hiliteWhileShown = false;
+  QList<Entry> onDiskWhileShown;  // the record in the file while the table is shown
+};
+
+// Scripts both windows: the name dialog is answered with `name`, the table
+// is looked at and closed.
+void answerGameOver(ModalDriver& modal, GameOverView& view, const QString& name,
+                    std::function<void()> whileNaming = {}) {
+  modal.then([&view, name, whileNaming](QWidget* w) {
+    auto* d = qobject_cast<GetHighNameWindow*>(w);
+    if (!d) return false;
+    ++view.nameDialogs;
+    if (whileNaming) whileNaming();
+    d->NameText()->setText(name);
+    QTest::mouseClick(d->PushButton2(), Qt::LeftButton);
+    return true;
+  });
+  modal.then([&view](QWidget* w) {
+    auto* hs = qobject_cast<HighScoreWindow*>(w);
+    if (!hs) return false;
+    ++view.scoreWindows;
+    view.shownKind = hs->PaddleTypeMenu()->currentIndex();
+    const QList<QTreeWidgetItem*> selected = hs->ScoreList()->selectedItems();
+    view.selectedRow =
+        selected.size() == 1 ? hs->ScoreList()->indexOfTopLevelItem(selected.first()) : -1;
+    view.hiliteWhileShown = Window1::instance().HiliteTheHighScoreFlag;
+    QFile file(App()->prefsFilePath());
+    if (file.open(QIODevice::ReadOnly)) {
+      ZTMod::ThePrefsStruct onDisk;
+      onDisk.setStringValue(file.readAll());
+      for (std::int32_t i = 0; i < 30; ++i) view.onDiskWhileShown.append(entryAt(onDisk, i));
+    }
+    QTest::mouseClick(hs->PushButton1(), Qt::LeftButton);
+    return true;
+  });
+}
+
+// The last ball of a game of the given kind is in play with this score.
+void lastBallInPlay(Window1& w, std::int64_t slot, std::int32_t score) {
+  w.optionnum = slot;
+  w.setlohiscore();
+  w.score = score;
+  w.numballs = 0;
+  w.goflag = 1;
+}
+
+}  // namespace
+
+class ScoringTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    ZTMod::ps.soundon = true;
+    ZTMod::TheMostRecentHighName.clear();
+  }
+
+  // ---- Extra balls ------------------------------------------------------
+
+  // Which ball is due: rows in threshold order, each once per game, only
+  // while the reserve has room.
+  void dueExtraBall_data() {
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("reserve");
+    QTest::addColumn<int>("given");  // mask of flags already set
+    QTest::addColumn<int>("due");    // flag index, -1 none
+    QTest::newRow("1999") << 1999 << 4 << 0 << -1;
+    QTest::newRow("2000") << 2000 << 4 << 0 << 0;
+    QTest::newRow("2000 given") << 4999 << 4 << 0x01 << -1;
+    QTest::newRow("5000") << 5000 << 4 << 0x01 << 1;
+    QTest::newRow("5000 before 2000 given") << 5010 << 3 << 0 << 0;
+    QTest::newRow("8999") << 8999 << 4 << 0x03 << -1;
+    QTest::newRow("9000") << 9000 << 4 << 0x03 << 2;
+    QTest::newRow("13999") << 13999 << 4 << 0x07 << -1;
+    QTest::newRow("14000") << 14000 << 4 << 0x07 << 3;
+    QTest::newRow("19999") << 19999 << 4 << 0x0F << -1;
+    QTest::newRow("20000") << 20000 << 4 << 0x0F << 4;
+    QTest::newRow("26999") << 26999 << 4 << 0x1F << -1;
+    QTest::newRow("27000") << 27000 << 4 << 0x1F << 5;
+    QTest::newRow("34999") << 34999 << 4 << 0x3F << -1;
+    QTest::newRow("35000") << 35000 << 4 << 0x3F << 6;
+    QTest::newRow("43999") << 43999 << 4 << 0x7F << -1;
+    QTest::newRow("44000") << 44000 << 4 << 0x7F << 7;
+    QTest::newRow("all given") << 900000 << 0 << 0xFF << -1;
+    QTest::newRow("full reserve") << 9000 << 5 << 0x03 << -1;
+    QTest::newRow("empty reserve") << 9000 << 0 << 0x03 << 2;
+    QTest::newRow("last ball out") << 2000 << -1 << 0 << 0;
+  }
+  void dueExtraBall() {
+    QFETCH(int, score);
+    QFETCH(int, reserve);
+    QFETCH(int, given);
+    QFETCH(int, due);
+    game::GameState s;
+    s.score = score;
+    s.numballs = reserve;
+    setFlags(s, given);
+    std::int64_t game::GameState::*expected = due < 0 ? nullptr : kFlags[due];
+    QVERIFY(game::dueExtraBall(s) == expected);
+  }
+
+  // On the game's ticks: one ball per tick at most, each threshold once.
+  void extraBallsOnTicks_data() {
+    QTest::addColumn<int>("scoreBefore");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("reserve");
+    QTest::addColumn<QList<int>>("reserveAfterTicks");
+    QTest::addColumn<int>("givenAfter");
+    QTest::newRow("2000 with 4 in reserve") << 1990 << 2000 << 4 << QList<int>{5, 5, 5} << 0x01;
+    QTest::newRow("1990 to 5010 with 3") << 1990 << 5010 << 3 << QList<int>{4, 5, 5} << 0x03;
+    QTest::newRow("1990 to 9000 with 4: room for one")
+        << 1990 << 9000 << 4 << QList<int>{5, 5, 5} << 0x01;
+  }
+  void extraBallsOnTicks() {
+    QFETCH(int, scoreBefore);
+    QFETCH(int, score);
+    QFETCH(int, reserve);
+    QFETCH(QList<int>, reserveAfterTicks);
+    QFETCH(int, givenAfter);
+    GameFixture f;
+    Window1& w = f.window();
+    w.score = scoreBefore;
+    w.numballs = reserve;
+    setFlags(w, 0);
+    w.checkfreeball();
+    QCOMPARE(w.numballs, reserve);
+    w.score = score;
+    QList<int> seen;
+    for (int tick = 0; tick < reserveAfterTicks.size(); ++tick) {
+      w.checkfreeball();
+      seen.append(int(w.numballs));
+    }
+    QCOMPARE(seen, reserveAfterTicks);
+    QCOMPARE(flagMask(w), givenAfter);
+    const int balls = reserveAfterTicks.last() - reserve;
+    QCOMPARE(int(f.platform.audio.played.count(QStringLiteral("newball.wav"))), balls);
+  }
+
+  // A threshold passed with a full reserve gives its ball on the tick after
+  // the next loss.
+  void fullReserveWaitsForALoss() {
+    GameFixture f;
+    Window1& w = f.window();
+    w.score = 9100;
+    w.numballs = 5;
+    setFlags(w, 0x03);
+    w.checkfreeball();
+    QCOMPARE(w.numballs, 5);
+    QCOMPARE(flagMask(w), 0x03);
+    w.numballs = 4;  // a ball was lost
+    w.checkfreeball();
+    QCOMPARE(w.numballs, 5);
+    QCOMPARE(flagMask(w), 0x07);
+  }
+
+  void extraBallWithSoundOff() {
+    GameFixture f;
+    Window1& w = f.window();
+    ZTMod::ps.soundon = false;
+    w.score = 2000;
+    w.numballs = 3;
+    setFlags(w, 0);
+    w.checkfreeball();
+    QCOMPARE(w.numballs, 4);
+    QVERIFY(f.platform.audio.played.isEmpty());
+  }
+
+  // ---- Bar, multiplier ----------------------------------------------------
+
+  void barIsTheTenthEntryOfTheKind() {
+    GameFixture f;
+    Window1& w = f.window();
+    store(9, {111, "a", 1, 1, 1});
+    store(19, {222, "b", 1, 1, 1});
+    store(29, {333, "c", 1, 1, 1});
+    store(18, {999, "d", 1, 1, 1});
+    const std::int64_t expected[] = {111, 222, 333};
+    for (std::int64_t slot = 0; slot < 3; ++slot) {
+      w.optionnum = slot;
+      w.setlohiscore();
+      QCOMPARE(w.lohiscore, expected[slot]);
+    }
+  }
+
+  void bonusMultiplierIsSet() {
+    GameFixture f;
+    Window1& w = f.window();
+    w.setbonusmultiplier(7);
+    QCOMPARE(w.bonusmultiplier, 7);
+    w.setbonusmultiplier(1);
+    QCOMPARE(w.bonusmultiplier, 1);
+  }
+
+  // ---- The sort -----------------------------------------------------------
+
+  void sortIsStableDescendingAndKeepsEntriesWhole() {
+    ZTMod::ThePrefsStruct record;
+    const QList<Entry> block = {
+        {300, "a300", 1, 2, 3}, {0, "", 0, 0, 0},       {500, "a500", 2, 3, 4},
+        {300, "b300", 3, 4, 1}, {700, "a700", 4, 1, 2}, {0, "", 0, 0, 0},
+        {300, "c300", 0, 1, 2}, {-5, "neg", 1, 1, 1},   {500, "b500", 2, 2, 2},
+        {900, "new", 0, 0, 0},
+    };
+    auto fill = [&](std::int32_t first) {
+      for (int i = 0; i < 10; ++i) {
+        record.highscore.Set(first + i, block[i].score);
+        record.highname.Set(first + i, block[i].name);
+        record.highspeedchoice.Set(first + i, block[i].speed);
+        record.highballchoice.Set(first + i, block[i].ball);
+        record.highpaddlechoice.Set(first + i, block[i].paddle);
+      }
+    };
+    fill(0);
+    fill(10);
+    fill(20);
+    game::sortHighScores(record, 1);
+    const QList<Entry> sorted = {
+        {900, "new", 0, 0, 0},  {700, "a700", 4, 1, 2}, {500, "a500", 2, 3, 4},
+        {500, "b500", 2, 2, 2}, {300, "a300", 1, 2, 3}, {300, "b300", 3, 4, 1},
+        {300, "c300", 0, 1, 2}, {0, "", 0, 0, 0},       {0, "", 0, 0, 0},
+        {-5, "neg", 1, 1, 1},
+    };
+    for (int i = 0; i < 10; ++i) {
+      QCOMPARE(entryAt(record, i), block[i]);
+      QCOMPARE(entryAt(record, 10 + i), sorted[i]);
+      QCOMPARE(entryAt(record, 20 + i), block[i]);
+    }
+  }
+
+  void sortscoresSortsTheCurrentKind() {
+    GameFixture f;
+    Window1& w = f.window();
+    store(20, {10, "low", 1, 1, 1});
+    store(21, {20, "high", 2, 2, 2});
+    store(0, {10, "low", 1, 1, 1});
+    store(1, {20, "high", 2, 2, 2});
+    w.optionnum = 2;
+    w.sortscores();
+    QCOMPARE(entryAt(20).name, QStringLiteral("high"));
+    QCOMPARE(entryAt(0).name, QStringLiteral("low"));
+  }
+
+  // ---- Losing a ball --------------------------------------------------------
+
+  void lostBallServesTheNext_data() {
+    QTest::addColumn<int>("reserve");
+    QTest::newRow("4 in reserve") << 4;
+    QTest::newRow("1 in reserve") << 1;
+  }
+  void lostBallServesTheNext() {
+    QFETCH(int, reserve);
+    GameFixture f;
+    Window1& w = f.window();
+    w.numballs = reserve;
+    w.goflag = 1;
+    w.paniccounter = 1;
+    ModalDriver modal;
+    w.dooops();
+    QCOMPARE(w.numballs, reserve - 1);
+    QCOMPARE(w.goflag, 1);
+    QCOMPARE(w.paniccounter, 0);
+    QCOMPARE(f.platform.audio.played.value(0), QStringLiteral("loseball.wav"));
+    QCOMPARE(f.platform.audio.played.count(QStringLiteral("loseball.wav")), 1);
+    QCOMPARE(f.platform.audio.played.count(QStringLiteral("doublenote.wav")), 2);
+    QVERIFY(modal.unexpected.isEmpty());
+  }
+
+  // ---- Game over -------------------------------------------------------------
+
+  // The high-score test and the new entry's place, for each game kind.
+  void gameOver_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QList<int>>("table");  // scores of ranks 1.. (names "r1", "r2", ...)
+    QTest::addColumn<int>("finalScore");
+    QTest::addColumn<int>("newRank");  // 0: not a high score
+    const QList<int> full = {1000, 900, 800, 700, 600, 500, 400, 300, 200, 100};
+    QTest::newRow("equal to the tenth") << 0 << full << 100 << 0;
+    QTest::newRow("below the tenth") << 1 << full << 99 << 0;
+    QTest::newRow("zero on an empty table") << 2 << QList<int>{} << 0 << 0;
+    QTest::newRow("one above the tenth") << 1 << full << 101 << 10;
+    QTest::newRow("empty table: rank 10 sorted to 1") << 2 << QList<int>{} << 150 << 1;
+    QTest::newRow("equal score ranks below") << 0 << QList<int>{700, 500, 300} << 500 << 3;
+    QTest::newRow("best of all") << 1 << full << 5000 << 1;
+  }
+  void gameOver() {
+    QFETCH(int, slot);
+    QFETCH(QList<int>, table);
+    QFETCH(int, finalScore);
+    QFETCH(int, newRank);
+    GameFixture f;
+    Window1& w = f.window();
+    ZTMod::ps.speedchoice = 3;
+    ZTMod::ps.ballchoice = 2;
+    ZTMod::ps.paddlechoice = 4;
+    for (int i = 0; i < table.size(); ++i) {
+      store(slot * 10 + i, {table[i], QStringLiteral("r%1").arg(i + 1), 1, 1, 1});
+    }
+    const QList<Entry> before = allEntries();
+    lastBallInPlay(w, slot, finalScore);
+
+    ModalDriver modal;
+    GameOverView view;
+    answerGameOver(modal, view, QStringLiteral("Winner"));
+    w.dooops();
+
+    QCOMPARE(w.numballs, -1);
+    QCOMPARE(w.goflag, 0);
+    QVERIFY(modal.unexpected.isEmpty());
+    QVERIFY(!w.HiliteTheHighScoreFlag);
+    const QStringList played = f.platform.audio.played;
+    if (newRank == 0) {
+      QCOMPARE(view.nameDialogs, 0);
+      QCOMPARE(view.scoreWindows, 0);
+      QCOMPARE(allEntries(), before);
+      QCOMPARE(played, QStringList({"loseball.wav", "loseball.wav"}));
+      return;
+    }
+    QCOMPARE(view.nameDialogs, 1);
+    QCOMPARE(view.scoreWindows, 1);
+    QCOMPARE(played, QStringList({"loseball.wav", "loseball.wav", "highscore.wav"}));
+    QCOMPARE(w.TheMostRecentHighScore, finalScore);
+    QCOMPARE(ZTMod::TheMostRecentHighName, QStringLiteral("Winner"));
+
+    // The block as expected: the old entries in order, the new one at its rank,
+    // the old tenth dropped when the block was full.
+    QList<Entry> expected;
+    for (int i = 0; i < table.size(); ++i) {
+      expected.append({table[i], QStringLiteral("r%1").arg(i + 1), 1, 1, 1});
+    }
+    expected.insert(newRank - 1, {finalScore, QStringLiteral("Winner"), 3, 2, 4});
+    while (expected.size() < 10) expected.append({0, QString(), 0, 0, 0});
+    expected = expected.mid(0, 10);
+    QList<Entry> after = before;
+    for (int i = 0; i < 10; ++i) after[slot * 10 + i] = expected[i];
+    QCOMPARE(allEntries(), after);
+
+    QCOMPARE(view.shownKind, slot);
+    QCOMPARE(view.selectedRow, newRank - 1);
+    QVERIFY(view.hiliteWhileShown);
+    // On disk as soon as the table is shown.
+    QCOMPARE(view.onDiskWhileShown, after);
+  }
+
+  // A setting changed during the game is stored as code 0.
+  void changedSettingsStoreCodeZero_data() {
+    QTest::addColumn<bool>("ball");
+    QTest::addColumn<bool>("paddle");
+    QTest::addColumn<bool>("speed");
+    QTest::addColumn<int>("speedCode");
+    QTest::addColumn<int>("ballCode");
+    QTest::addColumn<int>("paddleCode");
+    QTest::newRow("ball changed") << true << false << false << 1 << 0 << 3;
+    QTest::newRow("paddle changed") << false << true << false << 1 << 4 << 0;
+    QTest::newRow("speed changed") << false << false << true << 0 << 4 << 3;
+    QTest::newRow("all changed") << true << true << true << 0 << 0 << 0;
+  }
+  void changedSettingsStoreCodeZero() {
+    QFETCH(bool, ball);
+    QFETCH(bool, paddle);
+    QFETCH(bool, speed);
+    QFETCH(int, speedCode);
+    QFETCH(int, ballCode);
+    QFETCH(int, paddleCode);
+    GameFixture f;
+    Window1& w = f.window();
+    ZTMod::ps.speedchoice = 1;
+    ZTMod::ps.ballchoice = 4;
+    ZTMod::ps.paddlechoice = 3;
+    lastBallInPlay(w, 1, 4321);
+    w.ballchangeflag = ball;
+    w.paddlechangeflag = paddle;
+    w.speedchangeflag = speed;
+    ModalDriver modal;
+    GameOverView view;
+    answerGameOver(modal, view, QStringLiteral("Mo"));
+    w.dooops();
+    QCOMPARE(entryAt(10), (Entry{4321, QStringLiteral("Mo"), speedCode, ballCode, paddleCode}));
+  }
+
+  void gameOverWithSoundOff() {
+    GameFixture f;
+    Window1& w = f.window();
+    ZTMod::ps.soundon = false;
+    lastBallInPlay(w, 0, 800);
+    ModalDriver modal;
+    GameOverView view;
+    answerGameOver(modal, view, QStringLiteral("Quiet"));
+    w.dooops();
+    QCOMPARE(view.nameDialogs, 1);
+    QCOMPARE(view.scoreWindows, 1);
+    QVERIFY(f.platform.audio.played.isEmpty());
+    QVERIFY(f.platform.speech.spoken.isEmpty());
+    QCOMPARE(entryAt(0).name, QStringLiteral("Quiet"));
+  }
+
+  // A new game started while the name dialog is open does not change what
+  // the finished game earned, nor where it is filed.
+  void newGameDuringTheNameDialog() {
+    GameFixture f;
+    Window1& w = f.window();
+    store(19, {50, "low2", 1, 1, 1});  // the 2-paddle table's tenth
+    lastBallInPlay(w, 0, 1234);
+    ModalDriver modal;
+    GameOverView view;
+    answerGameOver(modal, view, QStringLiteral("Kept"), [&w] {
+      // What a new 2-paddle game resets.
+      w.optionnum = 1;
+      w.score = 0;
+      w.setlohiscore();
+      w.numballs = w.maxballs;
+    });
+    const QList<Entry> before = allEntries();
+    w.dooops();
+    QList<Entry> expected = before;
+    expected[0] = {1234, QStringLiteral("Kept"), ZTMod::ps.speedchoice, ZTMod::ps.ballchoice,
+                   ZTMod::ps.paddlechoice};
+    QCOMPARE(allEntries(), expected);
+    QCOMPARE(w.TheMostRecentHighScore, 1234);
+  }
+};
+
+PELLORIA_TEST_MAIN_WITH_APP(ScoringTest, PelloriaPro)
+#include "test_scoring.moc"
