@@ -207,13 +207,28 @@ class ScoringTest : public QObject {
     w.checkfreeball();
     QCOMPARE(w.numballs, reserve);
     w.score = score;
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto ballsPaints = pelloria::test::countPaints(w.BallsIndicator());
+    auto messagePaints = pelloria::test::countPaints(w.MessageArea());
     QList<int> seen;
+    QList<int> painted;
     for (int tick = 0; tick < reserveAfterTicks.size(); ++tick) {
+      *ballsPaints = 0;
+      *messagePaints = 0;
       w.checkfreeball();
       seen.append(int(w.numballs));
+      // Both panes at once, inside the call, for each ball given.
+      painted.append(*ballsPaints > 0 && *messagePaints > 0);
     }
     QCOMPARE(seen, reserveAfterTicks);
     QCOMPARE(flagMask(w), givenAfter);
+    QList<int> expectedPainted;
+    int previous = reserve;
+    for (int after : reserveAfterTicks) {
+      expectedPainted.append(after != previous);
+      previous = after;
+    }
+    QCOMPARE(painted, expectedPainted);
     const int balls = reserveAfterTicks.last() - reserve;
     QCOMPARE(int(f.platform.audio.played.count(QStringLiteral("newball.wav"))), balls);
   }
@@ -267,8 +282,11 @@ class ScoringTest : public QObject {
   void bonusMultiplierIsSet() {
     GameFixture f;
     Window1& w = f.window();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto paints = pelloria::test::countPaints(w.BonusIndicator());
     w.setbonusmultiplier(7);
     QCOMPARE(w.bonusmultiplier, 7);
+    QCOMPARE(*paints, 1);  // at once, inside the call
     w.setbonusmultiplier(1);
     QCOMPARE(w.bonusmultiplier, 1);
   }
