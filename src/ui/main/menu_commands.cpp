@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/services.h"
 #include "ui/dialogs/about_window.h"
+#include "ui/dialogs/color_window.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/dialogs/pref_window.h"
 #include "ui/main/window1.h"
@@ -173,6 +174,7 @@ bool Window1::EditPreferences_Action() {
   return true;
 }
 bool Window1::ColorEditColor_Action() {
+  dialogs::showModally(ColorWindow::instance());
   return true;
 }
 bool Window1::SoundEditWinningPhrases_Action() {

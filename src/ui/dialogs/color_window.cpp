@@ -1,0 +1,228 @@
+#include "ui/dialogs/color_window.h"
+
+#include "app/pelloria_pro.h"
+#include "app/zt_mod.h"
+#include "ui/main/window1.h"
+
+using platform::Canvas;
+using platform::Graphics;
+
+namespace {
+
+constexpr std::int64_t kLastColor = 24;
+
+}  // namespace
+
+ColorWindow& ColorWindow::instance() {
+  return dialogs::SingleInstance<ColorWindow>::get();
+}
+
+ColorWindow* ColorWindow::openInstance() {
+  return dialogs::SingleInstance<ColorWindow>::open();
+}
+
+ColorWindow::ColorWindow() : DialogWindow(Kind::Modal) {
+  Layout();
+  CreateControls();
+  DemoArea_Open(*DemoArea());
+  MultiColorCheck_Open(*MultiColorCheck());
+}
+
+void ColorWindow::Layout() {
+  // No close box: Save and Cancel (Return and Escape) close it.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowTitle(QStringLiteral("Color Dialog"));
+  setFixedSize(400, 289);
+}
+
+void ColorWindow::CreateControls() {
+  CreateControls0();
+}
+
+void ColorWindow::CreateControls0() {
+  auto* demo = make<Canvas>("DemoArea", {20, 14, 360, 127});
+  demo->onPaint = [this](Canvas& c, Graphics& g) { DemoArea_Paint(c, g); };
+
+  using Handler = void (ColorWindow::*)(QPushButton&);
+  struct ButtonSpec {
+    const char* name;
+    QRect bounds;
+    const char* caption;
+    const char* tooltip;
+    Handler handler;
+  };
+  // In creation order; Cancel is the cancel button (Escape), Save the
+  // default button (Return).
+  const ButtonSpec buttons[] = {
+      {"CancelButton",
+       {300, 249, 80, 20},
+       "Cancel",
+       "Cancel Color Adjustments",
+       &ColorWindow::CancelButton_Action},
+      {"SaveButton",
+       {300, 217, 80, 20},
+       "Save",
+       "Save Color Adjustments",
+       &ColorWindow::SaveButton_Action},
+      {"PelloriaColor",
+       {20, 153, 148, 20},
+       "Pelloria Color",
+       "Pelloria Color Adjustment",
+       &ColorWindow::PelloriaColor_Action},
+      {"BallColor",
+       {20, 185, 148, 20},
+       "Ball Color",
+       "Ball Color Adjustment",
+       &ColorWindow::BallColor_Action},
+      {"PaddleColor",
+       {20, 217, 148, 20},
+       "Paddle Color",
+       "Paddle Color Adjustment",
+       &ColorWindow::PaddleColor_Action},
+      {"BackgroundColor",
+       {20, 249, 148, 20},
+       "Background Color",
+       "Background Color Adjustment",
+       &ColorWindow::BackgroundColor_Action},
+  };
+  for (const ButtonSpec& spec : buttons) {
+    const bool isDefault = spec.handler == &ColorWindow::SaveButton_Action;
+    QPushButton* button =
+        makeButton(spec.name, spec.bounds, QString::fromLatin1(spec.caption), isDefault);
+    button->setToolTip(QString::fromLatin1(spec.tooltip));
+    connect(button, &QPushButton::clicked, this,
+            [this, button, h = spec.handler] { (this->*h)(*button); });
+  }
+
+  auto* box = make<QCheckBox>("MultiColorCheck", {223, 153, 157, 20});
+  box->setText(QStringLiteral("MultiColor Pelloria"));
+  box->setToolTip(
+      QStringLiteral("If checked, the Pelloria are multi-colored instead of all one color."));
+  box->setChecked(false);
+  // Every change of the box, the program's own included.
+  connect(box, &QCheckBox::toggled, this, [this, box] { MultiColorCheck_Action(*box); });
+}
+
+Canvas* ColorWindow::DemoArea() const {
+  return control<Canvas>("DemoArea");
+}
+QPushButton* ColorWindow::CancelButton() const {
+  return control<QPushButton>("CancelButton");
+}
+QPushButton* ColorWindow::SaveButton() const {
+  return control<QPushButton>("SaveButton");
+}
+QPushButton* ColorWindow::PelloriaColor() const {
+  return control<QPushButton>("PelloriaColor");
+}
+QPushButton* ColorWindow::BallColor() const {
+  return control<QPushButton>("BallColor");
+}
+QPushButton* ColorWindow::PaddleColor() const {
+  return control<QPushButton>("PaddleColor");
+}
+QPushButton* ColorWindow::BackgroundColor() const {
+  return control<QPushButton>("BackgroundColor");
+}
+QCheckBox* ColorWindow::MultiColorCheck() const {
+  return control<QCheckBox>("MultiColorCheck");
+}
+
+void ColorWindow::DemoArea_Open(Canvas&) {
+  tempballcolorindex = ZTMod::ps.ballcolorindex;
+  temppaddlecolorindex = ZTMod::ps.paddlecolorindex;
+  temppelloriacolorindex = ZTMod::ps.pelloriacolorindex;
+  tempbackgroundcolorindex = ZTMod::ps.backgroundcolorindex;
+  tempmulticolorflag = ZTMod::ps.multicolorflag != 0;
+}
+
+void ColorWindow::MultiColorCheck_Open(QCheckBox& box) {
+  box.setChecked(ZTMod::ps.multicolorflag != 0);
+  tempmulticolorflag = box.isChecked();
+}
+
+void ColorWindow::MultiColorCheck_Action(QCheckBox& box) {
+  tempmulticolorflag = box.isChecked();
+  DemoArea()->invalidate();
+}
+
+void ColorWindow::stepColor(std::int64_t& index) {
+  index = index >= kLastColor ? 0 : index + 1;
+}
+
+void ColorWindow::PelloriaColor_Action(QPushButton&) {
+  stepColor(temppelloriacolorindex);
+  MultiColorCheck()->setChecked(false);
+  tempmulticolorflag = false;
+  DemoArea()->invalidate();
+}
+
+void ColorWindow::BallColor_Action(QPushButton&) {
+  stepColor(tempballcolorindex);
+  DemoArea()->invalidate();
+}
+
+void ColorWindow::PaddleColor_Action(QPushButton&) {
+  stepColor(temppaddlecolorindex);
+  DemoArea()->invalidate();
+}
+
+void ColorWindow::BackgroundColor_Action(QPushButton&) {
+  stepColor(tempbackgroundcolorindex);
+  DemoArea()->invalidate();
+}
+
+void ColorWindow::DemoArea_Paint(Canvas&, Graphics& g) {
+  Window1& main = Window1::instance();
+  const auto color = [&main](std::int64_t index) { return main.thecolors(index); };
+  const int w = g.width();
+  const int h = g.height();
+
+  // The frame in the context's colour on entry.
+  g.drawRect(0, 0, w, h);
+  g.setForeColor(color(tempbackgroundcolorindex));
+  g.fillRect(1, 1, w - 2, h - 2);
+  g.setForeColor(color(tempballcolorindex));
+  g.fillOval(100, 70, 20, 20);
+  g.setForeColor(color(temppaddlecolorindex));
+  g.fillRect(40, 100, 125, 15);
+
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 10; ++column) {
+      if (tempmulticolorflag) {
+        // Never the background's colour: that draw becomes the next one.
+        std::int64_t k = main.getrandomnumber(0, kLastColor);
+        if (k == tempbackgroundcolorindex) k = k + 1 > kLastColor ? 0 : k + 1;
+        g.setForeColor(color(k));
+      } else {
+        g.setForeColor(color(temppelloriacolorindex));
+      }
+      const int x = 35 * column + 7;
+      const int y = 15 * row + 5;
+      g.fillRect(x, y, 30, 10);
+      g.setForeColor(main.blackcolor);
+      g.drawRect(x, y, 30, 10);
+    }
+  }
+  g.setForeColor(main.blackcolor);
+}
+
+void ColorWindow::SaveButton_Action(QPushButton&) {
+  ZTMod::ps.ballcolorindex = static_cast<std::int32_t>(tempballcolorindex);
+  ZTMod::ps.paddlecolorindex = static_cast<std::int32_t>(temppaddlecolorindex);
+  ZTMod::ps.pelloriacolorindex = static_cast<std::int32_t>(temppelloriacolorindex);
+  ZTMod::ps.backgroundcolorindex = static_cast<std::int32_t>(tempbackgroundcolorindex);
+  ZTMod::ps.multicolorflag = tempmulticolorflag ? 1 : 0;
+  Window1& main = Window1::instance();
+  if (ZTMod::ps.multicolorflag == 1) main.setrandomcolors();
+  // A failed save has beeped already; the game shows the new colours and
+  // the record keeps them for the next save.
+  App()->savetheprefs();
+  main.GameArea()->refresh();
+  main.GameArea()->invalidate();
+  accept();
+}
+
+void ColorWindow::CancelButton_Action(QPushButton&) {
+  reject();
+}
