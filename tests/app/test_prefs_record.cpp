@@ -51,6 +51,67 @@ ArrayRef arrayNamed(const QString& name) {
 const char* const kArrays[] = {"winphrases",       "losephrases",     "highscore", "highballchoice",
                                "highpaddlechoice", "highspeedchoice", "highname"};
 
+// Every scalar field with its offset and width in the image.
+struct ScalarField {
+  const char* name;
+  int offset;
+  std::int32_t ThePrefsStruct::*int32;  // for 4-byte fields
+  std::uint8_t ThePrefsStruct::*byte;   // for 1-byte fields
+};
+#define INT32_FIELD(name, offset) \
+  { #name, offset, &ThePrefsStruct::name, nullptr }
+#define BYTE_FIELD(name, offset) \
+  { #name, offset, nullptr, &ThePrefsStruct::name }
+const ScalarField kScalarFields[] = {
+    INT32_FIELD(prefsversion, 0),
+    INT32_FIELD(ballchoice, 4),
+    INT32_FIELD(paddlechoice, 8),
+    INT32_FIELD(speedchoice, 12),
+    BYTE_FIELD(soundon, 16),
+    INT32_FIELD(ballcolorindex, 17),
+    INT32_FIELD(paddlecolorindex, 21),
+    INT32_FIELD(pelloriacolorindex, 25),
+    INT32_FIELD(backgroundcolorindex, 29),
+    INT32_FIELD(numpaddles, 33),
+    BYTE_FIELD(multicolorflag, 37),
+    INT32_FIELD(designchoice, 38),
+    INT32_FIELD(numwinphrases, 42),
+    INT32_FIELD(numlosephrases, 46),
+    INT32_FIELD(reserved1, 5080),
+    BYTE_FIELD(throttled, 6014),
+    INT32_FIELD(windowleft, 6015),
+    INT32_FIELD(windowwidth, 6019),
+    INT32_FIELD(windowtop, 6023),
+    INT32_FIELD(windowheight, 6027),
+    BYTE_FIELD(reserved2, 6031),
+    INT32_FIELD(reserved3, 6032),
+    INT32_FIELD(reserved4, 6036),
+    INT32_FIELD(reserved5, 6040),
+    INT32_FIELD(reserved6, 6044),
+    INT32_FIELD(reserved7, 6048),
+};
+#undef INT32_FIELD
+#undef BYTE_FIELD
+
+// A value of its own for each field, so that two fields at swapped offsets
+// show: the offset goes into the value.
+std::int32_t int32ValueAt(int offset) {
+  return 0x40000000 | (offset << 8) | 0x5a;
+}
+std::uint8_t byteValueAt(int offset) {
+  return static_cast<std::uint8_t>(offset % 251);  // 16, 37, 241, 7: all different
+}
+
+// A record with every scalar and both single text fields set to their own values.
+void fillWithDistinctValues(ThePrefsStruct& r) {
+  for (const ScalarField& f : kScalarFields) {
+    if (f.int32) r.*f.int32 = int32ValueAt(f.offset);
+    if (f.byte) r.*f.byte = byteValueAt(f.offset);
+  }
+  r.thedefname.Set(QStringLiteral("defname@5050"));
+  r.thedeflocation.Set(QStringLiteral("location@5065"));
+}
+
 QByteArray patternImage() {
   QByteArray image(ThePrefsStruct::kSize, '\0');
   for (int i = 0; i < image.size(); ++i) image[i] = static_cast<char>((i * 7 + 3) % 251);
@@ -97,6 +158,55 @@ class PrefsRecordTest : public QObject {
     QCOMPARE(image.mid(5050, 6014 - 5050), QByteArray(6014 - 5050, '\0'));
   }
 
+  void defaultPhrases_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("winning");
+    QTest::addColumn<QString>("losing");
+    QTest::newRow("0") << 0 << QString("Way to go!") << QString("This is not the way to go!");
+    QTest::newRow("1") << 1 << QString("It's a winner!") << QString("Not too good.");
+    QTest::newRow("2") << 2 << QString("Fan fan tastic.") << QString("Awww, it's a loser!");
+    QTest::newRow("3") << 3 << QString("Unbelievably great!")
+                       << QString("You can do better than that.");
+    QTest::newRow("4") << 4 << QString("You are a genius!") << QString("Darn it.");
+    QTest::newRow("5") << 5 << QString("You are the best!") << QString("You blew it.");
+    QTest::newRow("6") << 6 << QString("Awesome dude.") << QString("Aw shoot!");
+    QTest::newRow("7") << 7 << QString("You're just too good.") << QString("Don't give up.");
+    QTest::newRow("8") << 8 << QString("Super dooper!") << QString("Keep trying.");
+    QTest::newRow("9") << 9 << QString("You are something else!") << QString("Oh darn.");
+    QTest::newRow("10") << 10 << QString("Super game!") << QString("Darn, darn, darn.");
+    QTest::newRow("11") << 11 << QString("Way to go ine-stine.") << QString("Oh pish tosh.");
+    QTest::newRow("12") << 12 << QString("Way cool.") << QString("Well, I'll be a son of a gun.");
+    QTest::newRow("13") << 13 << QString("Way way cool.") << QString("Too darn bad.");
+    QTest::newRow("14") << 14 << QString("Mega fantastic.") << QString("What a bummer!");
+    QTest::newRow("15") << 15 << QString("Radical dude.") << QString("Hey, have faith!");
+    QTest::newRow("16") << 16 << QString("Go dude.") << QString("Sorry, but you lost.");
+    QTest::newRow("17") << 17 << QString("You go girl.") << QString("Drat, drat, drat.");
+    QTest::newRow("18") << 18 << QString("What an over achiever.")
+                        << QString("Rats, foiled again.");
+    QTest::newRow("19") << 19 << QString("Yo, Brainiac.") << QString("Oh, bummer.");
+    QTest::newRow("20") << 20 << QString("Hey smart stuff!")
+                        << QString("Oh well. Tomorrow's another day.");
+    QTest::newRow("21") << 21 << QString("Think you're pretty cool, huh?")
+                        << QString("A royal bummer.");
+    QTest::newRow("22") << 22 << QString("You did it!") << QString("You blew it bigtime!");
+    QTest::newRow("23") << 23 << QString("I'm impressed.") << QString("Man oh man oh man.");
+    QTest::newRow("24") << 24 << QString("Whoa, totally tubular!") << QString("Don't get upset.");
+  }
+  void defaultPhrases() {
+    QFETCH(int, entry);
+    QFETCH(QString, winning);
+    QFETCH(QString, losing);
+    QCOMPARE(ZTMod::defgoodones[entry], winning);
+    QCOMPARE(ZTMod::defbadones[entry], losing);
+    // The defaults of the record copy entry i into slot i of each list.
+    ps.setStringValue(QByteArray());
+    App()->inittheprefs();
+    QCOMPARE(ps.winphrases.Get(entry), winning);
+    QCOMPARE(ps.losephrases.Get(entry), losing);
+    QCOMPARE(ps.stringValue().mid(50 + 50 * entry, winning.size()), winning.toLatin1());
+    QCOMPARE(ps.stringValue().mid(2550 + 50 * entry, losing.size()), losing.toLatin1());
+  }
+
   void imageRoundTrip_data() {
     QTest::addColumn<int>("length");
     QTest::newRow("exact") << 6607;
@@ -135,6 +245,42 @@ class PrefsRecordTest : public QObject {
     QCOMPARE(quint8(image[6031]), quint8(0xee));
     QCOMPARE(qFromLittleEndian<qint32>(image.constData() + 6048), 0x11223344);
     QCOMPARE(quint8(image[6606]), quint8(0x99));
+  }
+
+  void everyScalarFieldAtItsOffset_data() {
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(kScalarFields)); ++i)
+      QTest::newRow(kScalarFields[i].name) << i;
+  }
+  void everyScalarFieldAtItsOffset() {
+    QFETCH(int, row);
+    const ScalarField& f = kScalarFields[row];
+    ps.setStringValue(QByteArray());
+    fillWithDistinctValues(ps);
+    const QByteArray image = ps.stringValue();
+    QByteArray expected(f.int32 ? 4 : 1, '\0');
+    if (f.int32) {
+      qToLittleEndian<qint32>(int32ValueAt(f.offset), expected.data());
+    } else {
+      expected[0] = static_cast<char>(byteValueAt(f.offset));
+    }
+    QCOMPARE(image.mid(f.offset, expected.size()).toHex(' '), expected.toHex(' '));
+
+    // And back: the field reads what stands at its offset in an image.
+    ps.setStringValue(patternImage());
+    if (f.int32) {
+      QCOMPARE(ps.*f.int32, qFromLittleEndian<qint32>(patternImage().constData() + f.offset));
+    } else {
+      QCOMPARE(ps.*f.byte, static_cast<std::uint8_t>(patternImage()[f.offset]));
+    }
+  }
+
+  void singleTextFieldsAtTheirOffsets() {
+    ps.setStringValue(QByteArray());
+    fillWithDistinctValues(ps);
+    const QByteArray image = ps.stringValue();
+    QCOMPARE(image.mid(5050, 15), QByteArray("defname@5050\0\0\0", 15));
+    QCOMPARE(image.mid(5065, 15), QByteArray("location@5065\0\0", 15));
   }
 
   void arrayElementsStandAtTheirOffsets_data() {

@@ -11,6 +11,8 @@
 #include "platform/controls.h"
 #include "platform/edge_locks.h"
 #include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/pictures.h"
 #include "platform/testing/test_doubles.h"
 #include "support/test_main.h"
 #include "ui/main/window1.h"
@@ -246,20 +248,29 @@ class WindowTest : public QObject {
   void thePaletteIsFilledWhenTheWindowOpens_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QRgb>("rgb");
-    QTest::newRow("0 black") << 0 << QRgb(0x000000);
-    QTest::newRow("5 cyan") << 5 << QRgb(0x00FFFF);
-    QTest::newRow("8") << 8 << QRgb(0xFF9999);
-    QTest::newRow("24") << 24 << QRgb(0xFF6666);
+    const QRgb palette[25] = {
+        0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0x00FFFF, 0xFF00FF, 0xFFFF00, 0xFF9999,
+        0xCC99CC, 0x99FFFF, 0x99FF99, 0x999933, 0xFFCC33, 0xFF9900, 0xFFFF99, 0x33CC99, 0xCCCCCC,
+        0x999999, 0x00CC33, 0x6699CC, 0xFF6699, 0x66FF33, 0xCC6666, 0xFF6666,
+    };
+    for (int i = 0; i < 25; ++i) QTest::addRow("%d", i) << i << palette[i];
     QTest::newRow("25 never set") << 25 << QRgb(0x000000);
   }
   void thePaletteIsFilledWhenTheWindowOpens() {
     QFETCH(int, index);
     QFETCH(QRgb, rgb);
     QCOMPARE(window().thecolors(index).rgb(), qRgb(qRed(rgb), qGreen(rgb), qBlue(rgb)));
-    Window1& w = window();
+  }
+
+  void theNamedColours() {
+    const Window1& w = window();
     const QColor named[] = {w.blackcolor, w.whitecolor, w.redcolor,     w.greencolor,
                             w.bluecolor,  w.cyancolor,  w.magentacolor, w.yellowcolor};
-    for (int i = 0; i < 8; ++i) QCOMPARE(w.thecolors(i), named[i]);
+    const QRgb expected[] = {0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00,
+                             0x0000FF, 0x00FFFF, 0xFF00FF, 0xFFFF00};
+    for (int i = 0; i < 8; ++i) {
+      QCOMPARE(named[i].rgb(), qRgb(qRed(expected[i]), qGreen(expected[i]), qBlue(expected[i])));
+    }
   }
 
   void setUpFillsTheTablesAndTheGameState() {
@@ -295,21 +306,94 @@ class WindowTest : public QObject {
     QCOMPARE(timer->period(), 0);
   }
 
-  void everyBrickGetsARandomColour() {
+  // Each table entry holds the picture or sound of its own file.
+  void mediaTablesHoldTheirFiles_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("DesignPictures(0)") << "design" << 0 << "DesignRandom.jpg";
+    QTest::newRow("DesignPictures(1)") << "design" << 1 << "Design1";
+    for (int i = 2; i <= 13; ++i) {
+      QTest::addRow("DesignPictures(%d)", i) << "design" << i << QString("Design%1.jpg").arg(i);
+    }
+    for (int i = 0; i <= 9; ++i) {
+      QTest::addRow("BonusPictures(%d)", i) << "bonus" << i << QString("bonus%1.png").arg(i + 1);
+    }
+    for (int i = 0; i <= 43; ++i) {
+      QTest::addRow("PelloriaSounds(%d)", i) << "sound" << i << QString("s%1.wav").arg(i + 1);
+    }
+  }
+  void mediaTablesHoldTheirFiles() {
+    QFETCH(QString, table);
+    QFETCH(int, index);
+    QFETCH(QString, file);
+    const Window1& w = window();
+    if (table == "sound") {
+      const platform::SoundRef sound = w.PelloriaSounds(index);
+      QVERIFY(sound);
+      QCOMPARE(QFileInfo(sound->filePath()).fileName(), file);
+      return;
+    }
+    const platform::Picture picture =
+        table == "design" ? w.DesignPictures(index) : w.BonusPictures(index);
+    QVERIFY(picture);
+    const platform::Picture fromFile =
+        platform::openPicture(QDir(platform::resourcesFolder()).filePath(file));
+    QVERIFY2(fromFile, qPrintable(file));
+    QVERIFY2(*picture == *fromFile, "holds another picture");
+  }
+
+  // Without this the check above could not tell two entries apart.
+  void theDesignAndBonusPicturesAllDiffer() {
+    QStringList files = {"DesignRandom.jpg", "Design1"};
+    for (int i = 2; i <= 13; ++i) files << QString("Design%1.jpg").arg(i);
+    for (int i = 1; i <= 10; ++i) files << QString("bonus%1.png").arg(i);
+    QList<QImage> images;
+    for (const QString& f : files) {
+      const platform::Picture p =
+          platform::openPicture(QDir(platform::resourcesFolder()).filePath(f));
+      QVERIFY2(p, qPrintable(f));
+      for (int i = 0; i < images.size(); ++i) {
+        QVERIFY2(images[i] != *p, qPrintable(files[i] + " looks like " + f));
+      }
+      images << *p;
+    }
+  }
+
+  void setrandomcolorsFillsEveryBrickFromTheWholePalette() {
     Window1& w = window();
     QSet<std::int64_t> seen;
-    for (int row = 0; row <= 10; ++row) {
-      for (int column = 0; column <= 10; ++column) {
-        const std::int64_t c = w.RandomColors(row, column);
-        if (row == 10 || column == 10) {
-          QCOMPARE(c, 0);  // never used, never drawn
-        } else {
-          QVERIFY2(c >= 0 && c <= 24, qPrintable(QString::number(c)));
-          seen.insert(c);
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+      w.theglobrand = std::make_unique<platform::RandomGenerator>(seed);
+      for (int row = 0; row <= 10; ++row) {
+        for (int column = 0; column <= 10; ++column) w.RandomColors(row, column) = -1;
+      }
+      w.setrandomcolors();
+      for (int row = 0; row <= 10; ++row) {
+        for (int column = 0; column <= 10; ++column) {
+          const std::int64_t c = w.RandomColors(row, column);
+          const QByteArray cell = QString("cell %1, %2: %3").arg(row).arg(column).arg(c).toLatin1();
+          if (row == 10 || column == 10) {
+            QVERIFY2(c == -1, cell.constData());  // outside the field: never drawn
+          } else {
+            QVERIFY2(c >= 0 && c <= 24, cell.constData());
+            seen.insert(c);
+          }
         }
       }
     }
-    QVERIFY(seen.size() > 1);
+    QVERIFY(seen.contains(0));
+    QVERIFY(seen.contains(24));
+    w.theglobrand = std::make_unique<platform::RandomGenerator>();
+  }
+
+  void theWindowsSizeLimits() {
+    QCOMPARE(content()->minimumSize(), QSize(400, 500));
+    QCOMPARE(content()->maximumSize(), QSize(32000, 32000));
+    const int bar = window().menuWidget()->sizeHint().height();
+    QCOMPARE(window().maximumWidth(), 32000);
+    QVERIFY(window().maximumHeight() >= 32000);
+    QVERIFY(window().maximumHeight() <= 32000 + bar);
   }
 
   void controlsStandAsDesigned_data() {
@@ -371,6 +455,8 @@ class WindowTest : public QObject {
                            << QRect(381, 9, 549, 108);
     QTest::newRow("taller") << QSize(700, 777) << QSize(700, 777) << QRect(14, 129, 666, 633)
                             << QRect(381, 9, 299, 108);
+    QTest::newRow("wider than 3200") << QSize(3300, 600) << QSize(3300, 600)
+                                     << QRect(14, 129, 3266, 456) << QRect(381, 9, 2899, 108);
     QTest::newRow("both") << QSize(1024, 900) << QSize(1024, 900) << QRect(14, 129, 990, 756)
                           << QRect(381, 9, 623, 108);
     QTest::newRow("pane just gone")
