@@ -3,24 +3,13 @@
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
 #include "game/high_scores.h"
+#include "game/sound_rule.h"
 #include "media/sounds.h"
-#include "platform/errors.h"
 #include "ui/dialogs/get_high_name_window.h"
 #include "ui/dialogs/high_score_window.h"
 #include "ui/main/window1.h"
 
-namespace {
-
-// Plays a sound when sound is on; the file is not even looked at otherwise.
-// A sound whose file is missing cannot be played: that is an error.
-void playIfSoundOn(platform::SoundRef (*sound)()) {
-  if (!ZTMod::ps.soundon) return;
-  const platform::SoundRef s = sound();
-  if (!s) throw platform::NilObjectException("a sound of the game is missing");
-  s->play();
-}
-
-}  // namespace
+using game::playIfSoundOn;
 
 void Window1::setbonusmultiplier(std::int64_t multiplier) {
   bonusmultiplier = multiplier;
