@@ -35,25 +35,25 @@ const Menu kMenus[] = {
          {"FileNew1PaddleGame", "New Game - 1 Paddle", "Ctrl+1", Check},
          {"FileNew2PaddleGame", "New Game - 2 Paddles", "Ctrl+2", Check},
          {"FileNew4PaddleGame", "New Game - 4 Paddles", "Ctrl+4", Check},
-         {"UntitledSeparator", "-", "", Sep},
+         {"UntitledSeparator", "", "", Sep},
          {"FileDisplayHighScores", "Display High Scores...", "Ctrl+D", Item},
-         {"UntitledSeparator0", "-", "", Sep},
+         {"UntitledSeparator0", "", "", Sep},
          {"FileVisitAuthorsWebSite", "Visit Author's Web Site...", "", Item},
          {"FileVisitAmazon", "Visit Amazon...", "", Item},
          {"FileResetWindowPosition", "Reset Window Position", "", Item},
-         {"UntitledSeparator2", "-", "", Sep},
+         {"UntitledSeparator2", "", "", Sep},
          {"FileQuit", "&Quit", "Ctrl+Q", Kind::Quit},
      }},
     {"EditMenu",
      "&Edit",
      {
          {"EditUndo", "&Undo", "Ctrl+Z", Item},
-         {"UntitledMenu1", "-", "", Sep},
+         {"UntitledMenu1", "", "", Sep},
          {"EditCut", "Cu&t", "Ctrl+X", Item},
          {"EditCopy", "&Copy", "Ctrl+C", Item},
          {"EditPaste", "&Paste", "Ctrl+V", Item},
          {"EditClear", "&Delete", "", Item},
-         {"UntitledMenu0", "-", "", Sep},
+         {"UntitledMenu0", "", "", Sep},
          {"EditSelectAll", "Select &All", "Ctrl+A", Item},
          {"AboutMenuItem", "About Pelloria Pro...", "", Kind::About},
          {"EditPreferences", "Preferences...", "", Kind::Preferences},
@@ -91,7 +91,7 @@ const Menu kMenus[] = {
      "Sound",
      {
          {"SoundSoundOffOn", "Sound Off/On", "", Check},
-         {"UntitledSeparator3", "-", "", Sep},
+         {"UntitledSeparator3", "", "", Sep},
          {"SoundEditWinningPhrases", "Edit Winning Phrases...", "", Item},
          {"SoundEditLosingPhrases", "Edit Losing Phrases...", "", Item},
      }},
@@ -139,6 +139,7 @@ MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent) {
       auto* action = new QAction(QString::fromUtf8(e.caption), menu);
       action->setObjectName(QString::fromLatin1(e.name));
       if (e.kind == Kind::Separator) {
+        // A plain line: a caption on a separator would be drawn beside it.
         action->setSeparator(true);
       } else {
         action->setShortcut(QKeySequence(QString::fromLatin1(e.shortcut)));

@@ -20,21 +20,21 @@ const ExpectedEntry kEntries[] = {
     {"FileMenu", "FileNew1PaddleGame", "New Game - 1 Paddle", "Ctrl+1", "item"},
     {"FileMenu", "FileNew2PaddleGame", "New Game - 2 Paddles", "Ctrl+2", "item"},
     {"FileMenu", "FileNew4PaddleGame", "New Game - 4 Paddles", "Ctrl+4", "item"},
-    {"FileMenu", "UntitledSeparator", "-", "", "separator"},
+    {"FileMenu", "UntitledSeparator", "", "", "separator"},
     {"FileMenu", "FileDisplayHighScores", "Display High Scores...", "Ctrl+D", "item"},
-    {"FileMenu", "UntitledSeparator0", "-", "", "separator"},
+    {"FileMenu", "UntitledSeparator0", "", "", "separator"},
     {"FileMenu", "FileVisitAuthorsWebSite", "Visit Author's Web Site...", "", "item"},
     {"FileMenu", "FileVisitAmazon", "Visit Amazon...", "", "item"},
     {"FileMenu", "FileResetWindowPosition", "Reset Window Position", "", "item"},
-    {"FileMenu", "UntitledSeparator2", "-", "", "separator"},
+    {"FileMenu", "UntitledSeparator2", "", "", "separator"},
     {"FileMenu", "FileQuit", "&Quit", "Ctrl+Q", "quit item"},
     {"EditMenu", "EditUndo", "&Undo", "Ctrl+Z", "item"},
-    {"EditMenu", "UntitledMenu1", "-", "", "separator"},
+    {"EditMenu", "UntitledMenu1", "", "", "separator"},
     {"EditMenu", "EditCut", "Cu&t", "Ctrl+X", "item"},
     {"EditMenu", "EditCopy", "&Copy", "Ctrl+C", "item"},
     {"EditMenu", "EditPaste", "&Paste", "Ctrl+V", "item"},
     {"EditMenu", "EditClear", "&Delete", "", "item"},
-    {"EditMenu", "UntitledMenu0", "-", "", "separator"},
+    {"EditMenu", "UntitledMenu0", "", "", "separator"},
     {"EditMenu", "EditSelectAll", "Select &All", "Ctrl+A", "item"},
     {"EditMenu", "AboutMenuItem", "About Pelloria Pro...", "", "about item"},
     {"EditMenu", "EditPreferences", "Preferences...", "", "preferences item"},
@@ -52,7 +52,7 @@ const ExpectedEntry kEntries[] = {
     {"BallMenu", "BallHuge", "Huge", "", "item"},
     {"ColorMenu", "ColorEditColor", "Edit Color...", "", "item"},
     {"SoundMenu", "SoundSoundOffOn", "Sound Off/On", "", "item"},
-    {"SoundMenu", "UntitledSeparator3", "-", "", "separator"},
+    {"SoundMenu", "UntitledSeparator3", "", "", "separator"},
     {"SoundMenu", "SoundEditWinningPhrases", "Edit Winning Phrases...", "", "item"},
     {"SoundMenu", "SoundEditLosingPhrases", "Edit Losing Phrases...", "", "item"},
     {"HelpMenu", "HelpPelloriaProHelp", "Pelloria Pro Help...", "", "item"},
@@ -150,7 +150,8 @@ class MenuBarTest : public QObject {
   }
 
   void unknownNamesAreNilObjects() {
-    QVERIFY_THROWS_EXCEPTION(platform::NilObjectException, MenuBar1::instance()->item("UntitledSeparator1"));
+    QVERIFY_THROWS_EXCEPTION(platform::NilObjectException,
+                             MenuBar1::instance()->item("UntitledSeparator1"));
     QVERIFY_THROWS_EXCEPTION(platform::NilObjectException, MenuBar1::instance()->item("Tiny"));
     QVERIFY_THROWS_EXCEPTION(platform::NilObjectException, MenuBar1::instance()->menu("FileQuit"));
   }
