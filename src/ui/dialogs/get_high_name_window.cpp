@@ -7,20 +7,21 @@
 #include "app/zt_mod.h"
 #include "media/pictures.h"
 #include "platform/services.h"
-#include "ui/dialogs/dialog_support.h"
 #include "ui/main/window1.h"
-
-using dialogs::place;
-using dialogs::requireControl;
 
 namespace {
 
 constexpr int kLongestName = 15;
 
+void makeTextBlack(QWidget* control) {
+  QPalette palette = control->palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  control->setPalette(palette);
+}
+
 }  // namespace
 
-GetHighNameWindow::GetHighNameWindow(QWidget* parent) : QDialog(parent) {
-  setAttribute(Qt::WA_DeleteOnClose);
+GetHighNameWindow::GetHighNameWindow() : DialogWindow(Kind::Modal) {
   Layout();
   CreateControls();
   // Open handlers, once every control exists.
@@ -28,16 +29,15 @@ GetHighNameWindow::GetHighNameWindow(QWidget* parent) : QDialog(parent) {
 }
 
 GetHighNameWindow& GetHighNameWindow::instance() {
-  return dialogs::singleInstance<GetHighNameWindow>(
-      [](QWidget* parent) { return new GetHighNameWindow(parent); });
+  return dialogs::SingleInstance<GetHighNameWindow>::get();
 }
 
 GetHighNameWindow* GetHighNameWindow::openInstance() {
-  return dialogs::openDialog<GetHighNameWindow>().data();
+  return dialogs::SingleInstance<GetHighNameWindow>::open();
 }
 
 void GetHighNameWindow::ShowModal() {
-  exec();
+  dialogs::showModally(*this);
 }
 
 void GetHighNameWindow::Layout() {
@@ -53,29 +53,29 @@ void GetHighNameWindow::CreateControls() {
 }
 
 void GetHighNameWindow::CreateControls0() {
-  auto* ok = place(new QPushButton(QStringLiteral("OK"), this), "PushButton2", {339, 160, 69, 20});
-  ok->setDefault(true);
+  QPushButton* ok = makeButton("PushButton2", {339, 160, 69, 20}, QStringLiteral("OK"), true);
   connect(ok, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
 
-  auto* message = place(new QLabel(this), "StaticText1", {96, 14, 312, 64});
+  auto* message = make<QLabel>("StaticText1", {96, 14, 312, 64});
   message->setText(
       QStringLiteral("Congratulations! You've Got a New High Score!\n\n"
                      "Please enter your name..."));
   message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  dialogs::makeTextBlack(message);
+  makeTextBlack(message);
 
-  auto* caption = place(new QLabel(QStringLiteral("Name:"), this), "StaticText2", {20, 91, 63, 20});
-  dialogs::makeTextBlack(caption);
+  auto* caption = make<QLabel>("StaticText2", {20, 91, 63, 20});
+  caption->setText(QStringLiteral("Name:"));
+  makeTextBlack(caption);
 
   // A plain length limit: an input mask would strip blanks from the text.
-  auto* name = place(new QLineEdit(this), "NameText", {95, 90, 313, 22});
+  auto* name = make<QLineEdit>("NameText", {95, 90, 313, 22});
   name->setMaxLength(kLongestName);
   QPalette palette = name->palette();
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);
   name->setPalette(palette);
 
-  auto* icon = place(new platform::Canvas(this), "Canvas1", {20, 14, 64, 64});
+  auto* icon = make<platform::Canvas>("Canvas1", {20, 14, 64, 64});
   icon->setFocusPolicy(Qt::NoFocus);
   icon->onPaint = [this](platform::Canvas& c, platform::Graphics& g) { Canvas1_Paint(c, g); };
 
@@ -85,19 +85,19 @@ void GetHighNameWindow::CreateControls0() {
 }
 
 QPushButton* GetHighNameWindow::PushButton2() const {
-  return requireControl<QPushButton>(this, "PushButton2");
+  return control<QPushButton>("PushButton2");
 }
 QLabel* GetHighNameWindow::StaticText1() const {
-  return requireControl<QLabel>(this, "StaticText1");
+  return control<QLabel>("StaticText1");
 }
 QLabel* GetHighNameWindow::StaticText2() const {
-  return requireControl<QLabel>(this, "StaticText2");
+  return control<QLabel>("StaticText2");
 }
 QLineEdit* GetHighNameWindow::NameText() const {
-  return requireControl<QLineEdit>(this, "NameText");
+  return control<QLineEdit>("NameText");
 }
 platform::Canvas* GetHighNameWindow::Canvas1() const {
-  return requireControl<platform::Canvas>(this, "Canvas1");
+  return control<platform::Canvas>("Canvas1");
 }
 
 bool GetHighNameWindow::checkhightext(const QString& s) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
 #include "platform/canvas.h"
 #include "platform/graphics.h"
+#include "ui/dialogs/dialog_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,7 +16,7 @@ class QPushButton;
 //
 // There is at most one: instance() returns the open dialog or builds a fresh
 // one, pre-filled with thedefname. Closing releases it.
-class GetHighNameWindow : public QDialog {
+class GetHighNameWindow : public dialogs::DialogWindow {
   Q_OBJECT
 
  public:
@@ -24,7 +24,7 @@ class GetHighNameWindow : public QDialog {
   // The open dialog, or nullptr; builds nothing.
   static GetHighNameWindow* openInstance();
 
-  // Shows the dialog modally; returns once it has closed (and been released).
+  // Shows the dialog modally; returns once it has closed.
   void ShowModal();
 
   // True for 1 to 15 characters of which at least one is not a space.
@@ -44,7 +44,8 @@ class GetHighNameWindow : public QDialog {
   void reject() override;
 
  private:
-  explicit GetHighNameWindow(QWidget* parent);
+  friend class dialogs::SingleInstance<GetHighNameWindow>;
+  GetHighNameWindow();
   void Layout();
   void CreateControls();
   void CreateControls0();

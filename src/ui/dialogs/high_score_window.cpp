@@ -12,11 +12,7 @@
 #include "app/zt_mod.h"
 #include "game/high_scores.h"
 #include "media/pictures.h"
-#include "ui/dialogs/dialog_support.h"
 #include "ui/main/window1.h"
-
-using dialogs::place;
-using dialogs::requireControl;
 
 namespace {
 
@@ -63,8 +59,7 @@ std::int64_t slotOfRow(int row) {
 
 }  // namespace
 
-HighScoreWindow::HighScoreWindow(QWidget* parent) : QDialog(parent) {
-  setAttribute(Qt::WA_DeleteOnClose);
+HighScoreWindow::HighScoreWindow() : DialogWindow(Kind::Modal) {
   Layout();
   CreateControls();
   // Open handlers in creation order: the pop-up's before the list's.
@@ -73,16 +68,15 @@ HighScoreWindow::HighScoreWindow(QWidget* parent) : QDialog(parent) {
 }
 
 HighScoreWindow& HighScoreWindow::instance() {
-  return dialogs::singleInstance<HighScoreWindow>(
-      [](QWidget* parent) { return new HighScoreWindow(parent); });
+  return dialogs::SingleInstance<HighScoreWindow>::get();
 }
 
 HighScoreWindow* HighScoreWindow::openInstance() {
-  return dialogs::openDialog<HighScoreWindow>().data();
+  return dialogs::SingleInstance<HighScoreWindow>::open();
 }
 
 void HighScoreWindow::ShowModal() {
-  exec();
+  dialogs::showModally(*this);
 }
 
 void HighScoreWindow::Layout() {
@@ -102,34 +96,35 @@ void HighScoreWindow::CreateControls0() {
   using platform::Canvas;
   using platform::Graphics;
 
-  auto* left = place(new Canvas(this), "Canvas1", {20, 14, 64, 64});
+  auto* left = make<Canvas>("Canvas1", {20, 14, 64, 64});
   left->setFocusPolicy(Qt::NoFocus);
   left->onPaint = [this](Canvas& c, Graphics& g) { Canvas1_Paint(c, g); };
 
-  auto* right = place(new Canvas(this), "Canvas2", {576, 14, 64, 64});
+  auto* right = make<Canvas>("Canvas2", {576, 14, 64, 64});
   right->setFocusPolicy(Qt::NoFocus);
   right->onPaint = [this](Canvas& c, Graphics& g) { Canvas2_Paint(c, g); };
 
   // Default (Return) and, through the dialog's Escape, cancel.
-  auto* ok = place(new QPushButton(QStringLiteral("OK"), this), "PushButton1", {576, 440, 64, 20});
-  ok->setDefault(true);
+  QPushButton* ok = makeButton("PushButton1", {576, 440, 64, 20}, QStringLiteral("OK"), true);
   connect(ok, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
 
-  auto* caption = place(new QLabel(QStringLiteral("Show High Scores for:"), this), "StaticText1",
-                        {20, 380, 152, 20});
-  dialogs::makeTextBlack(caption);
+  auto* caption = make<QLabel>("StaticText1", {20, 380, 152, 20});
+  caption->setText(QStringLiteral("Show High Scores for:"));
+  QPalette palette = caption->palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  caption->setPalette(palette);
 
-  auto* kinds = place(new QComboBox(this), "PaddleTypeMenu", {184, 378, 148, 20});
+  auto* kinds = make<QComboBox>("PaddleTypeMenu", {184, 378, 148, 20});
   kinds->addItems({QStringLiteral("1-Paddle Games"), QStringLiteral("2-Paddle Games"),
                    QStringLiteral("4-Paddle Games")});
   kinds->setCurrentIndex(0);
   connect(kinds, &QComboBox::currentIndexChanged, this, [this] { PaddleTypeMenu_Change(); });
 
-  auto* banner = place(new Canvas(this), "Canvas3", {126, 32, 408, 29});
+  auto* banner = make<Canvas>("Canvas3", {126, 32, 408, 29});
   banner->setFocusPolicy(Qt::NoFocus);
   banner->onPaint = [this](Canvas& c, Graphics& g) { Canvas3_Paint(c, g); };
 
-  auto* list = place(new QTreeWidget(this), "ScoreList", {20, 90, 620, 277});
+  auto* list = make<QTreeWidget>("ScoreList", {20, 90, 620, 277});
   list->setColumnCount(kColumns);
   list->setRootIsDecorated(false);
   list->setItemsExpandable(false);
@@ -160,9 +155,7 @@ void HighScoreWindow::CreateControls0() {
     edge = right;
   }
 
-  auto* clear =
-      place(new QPushButton(QStringLiteral("Clear..."), this), "ClearButton", {395, 379, 80, 20});
-  clear->setAutoDefault(false);
+  QPushButton* clear = makeButton("ClearButton", {395, 379, 80, 20}, QStringLiteral("Clear..."));
   connect(clear, &QPushButton::clicked, this, [this] { ClearButton_Action(); });
 
   // Keyboard order: OK, the list, the pop-up, Clear.
@@ -172,28 +165,28 @@ void HighScoreWindow::CreateControls0() {
 }
 
 platform::Canvas* HighScoreWindow::Canvas1() const {
-  return requireControl<platform::Canvas>(this, "Canvas1");
+  return control<platform::Canvas>("Canvas1");
 }
 platform::Canvas* HighScoreWindow::Canvas2() const {
-  return requireControl<platform::Canvas>(this, "Canvas2");
+  return control<platform::Canvas>("Canvas2");
 }
 QPushButton* HighScoreWindow::PushButton1() const {
-  return requireControl<QPushButton>(this, "PushButton1");
+  return control<QPushButton>("PushButton1");
 }
 QLabel* HighScoreWindow::StaticText1() const {
-  return requireControl<QLabel>(this, "StaticText1");
+  return control<QLabel>("StaticText1");
 }
 QComboBox* HighScoreWindow::PaddleTypeMenu() const {
-  return requireControl<QComboBox>(this, "PaddleTypeMenu");
+  return control<QComboBox>("PaddleTypeMenu");
 }
 platform::Canvas* HighScoreWindow::Canvas3() const {
-  return requireControl<platform::Canvas>(this, "Canvas3");
+  return control<platform::Canvas>("Canvas3");
 }
 QTreeWidget* HighScoreWindow::ScoreList() const {
-  return requireControl<QTreeWidget>(this, "ScoreList");
+  return control<QTreeWidget>("ScoreList");
 }
 QPushButton* HighScoreWindow::ClearButton() const {
-  return requireControl<QPushButton>(this, "ClearButton");
+  return control<QPushButton>("ClearButton");
 }
 
 void HighScoreWindow::paintKindIcon(platform::Graphics& g) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QDialog>
 #include <cstdint>
 
 #include "platform/canvas.h"
 #include "platform/graphics.h"
+#include "ui/dialogs/dialog_window.h"
 
 class QComboBox;
 class QLabel;
@@ -18,7 +18,7 @@ class QTreeWidget;
 //
 // There is at most one: instance() returns the open window or builds a fresh
 // one. Closing releases it.
-class HighScoreWindow : public QDialog {
+class HighScoreWindow : public dialogs::DialogWindow {
   Q_OBJECT
 
  public:
@@ -26,7 +26,7 @@ class HighScoreWindow : public QDialog {
   // The open window, or nullptr; builds nothing.
   static HighScoreWindow* openInstance();
 
-  // Shows the window modally; returns once it has closed (and been released).
+  // Shows the window modally; returns once it has closed.
   void ShowModal();
 
   // Writes the ten entries of a game-kind slot (0..2) into the list's rows;
@@ -54,7 +54,8 @@ class HighScoreWindow : public QDialog {
   bool ListReadyFlag = false;
 
  private:
-  explicit HighScoreWindow(QWidget* parent);
+  friend class dialogs::SingleInstance<HighScoreWindow>;
+  HighScoreWindow();
   void Layout();
   void CreateControls();
   void CreateControls0();
