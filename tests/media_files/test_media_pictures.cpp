@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <cmath>
 
 #include "platform/files.h"
 #include "platform/pictures.h"
@@ -14,6 +15,8 @@ class TestMediaPictures : public QObject {
  private slots:
   void pictureFile_data();
   void pictureFile();
+  void bonusBricksStandApartFromTheOtherSpecialBricks_data();
+  void bonusBricksStandApartFromTheOtherSpecialBricks();
 };
 
 void TestMediaPictures::pictureFile_data() {
@@ -65,6 +68,52 @@ void TestMediaPictures::pictureFile() {
   const platform::Picture picture = platform::openPicture(file.fileName());
   QVERIFY2(picture != nullptr, "does not decode");
   QCOMPARE(picture->size(), size);
+}
+
+namespace {
+
+// The mean colour of a picture: what is left of it in a brick 13 pixels wide.
+QColor meanColour(const QString& fileName) {
+  const platform::Picture picture =
+      platform::openPicture(QDir(platform::resourcesFolder()).filePath(fileName));
+  if (!picture) return {};
+  const QImage image = picture->convertToFormat(QImage::Format_RGB32);
+  double r = 0, g = 0, b = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = image.pixel(x, y);
+      r += qRed(c);
+      g += qGreen(c);
+      b += qBlue(c);
+    }
+  }
+  const double n = image.width() * image.height();
+  return QColor(int(r / n), int(g / n), int(b / n));
+}
+
+double distance(const QColor& a, const QColor& b) {
+  return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+}
+
+}  // namespace
+
+// Squeezed into the narrowest brick, a bonus brick must not pass for a 5- or
+// 25-point brick or the sound changer: its colour stays well apart from theirs.
+void TestMediaPictures::bonusBricksStandApartFromTheOtherSpecialBricks_data() {
+  QTest::addColumn<QString>("bonus");
+  QTest::addColumn<QString>("other");
+  for (int m = 2; m <= 10; ++m) {
+    for (const char* other : {"zt_point5.png", "zt_point25.png", "zt_soundchanger.png"}) {
+      QTest::addRow("bonus%d vs %s", m, other) << QStringLiteral("bonus%1.png").arg(m) << other;
+    }
+  }
+}
+
+void TestMediaPictures::bonusBricksStandApartFromTheOtherSpecialBricks() {
+  QFETCH(QString, bonus);
+  QFETCH(QString, other);
+  const double d = distance(meanColour(bonus), meanColour(other));
+  QVERIFY2(d > 80, qPrintable(QString::number(d)));
 }
 
 PELLORIA_TEST_MAIN(TestMediaPictures)

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <algorithm>
-#include <array>
+#include <utility>
 
 #include "pictures_common.h"
 #include "pictures_families.h"
@@ -13,15 +13,26 @@
 namespace mediagen::art {
 namespace {
 
-// Colour of each multiplier 1..10: cool to hot as the bonus grows; 1 (no
-// bonus yet) is plain steel.
-QColor bonusColour(int multiplier) {
-  static const std::array<QColor, 10> colours = {
-      QColor(0x6c, 0x7a, 0x96), QColor(0x2f, 0xb4, 0x5a), QColor(0x17, 0xa8, 0xa0),
-      QColor(0x23, 0x94, 0xe0), QColor(0x3f, 0x5f, 0xd8), QColor(0x7b, 0x4f, 0xd0),
-      QColor(0xc4, 0x3f, 0xa8), QColor(0xe0, 0x33, 0x3a), QColor(0xf0, 0x6c, 0x1a),
-      QColor(0xf5, 0xb4, 0x1a)};
-  return colours[static_cast<std::size_t>(std::clamp(multiplier, 1, 10) - 1)];
+// The bonus family: a dark emerald jewel with a bright mint rim, a colour
+// that no point brick (silver 5, gold 25) nor the violet sound changer uses.
+// The ground deepens a little as the multiplier grows; 1 (no bonus yet) is
+// the same jewel, dulled.
+QColor bonusGround(int multiplier) {
+  const int m = std::clamp(multiplier, 1, 10);
+  if (m == 1) return QColor(0x2e, 0x55, 0x46);
+  return QColor::fromHsv(150 + 2 * (m - 2), 235, 150 - 5 * (m - 2));
+}
+
+// A bold "x" made of two thick strokes filling `box`; drawn as strokes, not as
+// a glyph, so that it stays bold when the face is squeezed into a brick.
+void multiplySign(QPainter& p, const QRectF& box, qreal stroke, const QColor& fill,
+                  const QColor& outline) {
+  const QRectF r = box.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
+  for (const auto& [pen, width] : {std::pair{outline, stroke + 2.4}, std::pair{fill, stroke}}) {
+    p.setPen(QPen(pen, width, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(r.topLeft(), r.bottomRight());
+    p.drawLine(r.bottomLeft(), r.topRight());
+  }
 }
 
 QBrush creamFace(qreal top, qreal bottom) {
@@ -37,32 +48,37 @@ QBrush creamFace(qreal top, qreal bottom) {
 QImage bonusPicture(int multiplier) {
   constexpr int kWidth = 50;
   constexpr int kHeight = 69;
-  const QColor base = bonusColour(multiplier);
-  QImage image = blank(kWidth, kHeight, base);
+  // The face is squeezed to about a third of its height on a brick (63 x 20
+  // and narrower), so the rim is thicker at top and bottom than at the
+  // sides, and the sign and the number fill the height side by side.
+  const QColor ground = bonusGround(multiplier);
+  const QColor rim = multiplier == 1 ? QColor(0x8f, 0xb8, 0xa4) : QColor(0x5c, 0xf5, 0xa0);
+  QImage image = blank(kWidth, kHeight, rim);
   QPainter p(&image);
   prepare(p);
-  brick(p, QRectF(0, 0, kWidth, kHeight), base, 3);
-  // A glow behind the number and a gloss over the upper half: a gem.
-  p.fillRect(QRectF(3, 3, kWidth - 6, kHeight - 6),
-             fadeOut(QPointF(25, 36), 28, QColor(255, 255, 255, 80)));
-  p.fillRect(
-      QRectF(3, 3, kWidth - 6, 29),
-      ramp(QPointF(0, 3), QPointF(0, 32), QColor(255, 255, 255, 95), QColor(255, 255, 255, 10)));
+  p.fillRect(QRectF(0, 0, kWidth, kHeight),
+             ramp(QPointF(0, 0), QPointF(0, kHeight), rim.lighter(130), rim.darker(150)));
+  const QRectF inner(3, 6, kWidth - 6, kHeight - 12);
+  p.fillRect(inner,
+             ramp(inner.topLeft(), inner.bottomLeft(), ground.lighter(125), ground.darker(170)));
+  p.fillRect(QRectF(inner.left(), inner.top(), inner.width(), inner.height() * 0.45),
+             ramp(inner.topLeft(), QPointF(0, inner.top() + inner.height() * 0.45),
+                  QColor(255, 255, 255, 70), QColor(255, 255, 255, 0)));
 
-  // The multiplier fills the whole height, so that it still reads when the
-  // face is squeezed into a brick 20 pixels high; a small "x" in two corners
-  // marks it as a multiplier, as on a playing card.
-  const QColor outline(0x10, 0x0c, 0x20, 220);
-  const QBrush face = creamFace(11, 58);
+  const QColor outline(0x02, 0x1a, 0x10, 230);
+  const QColor sign = multiplier == 1 ? QColor(0xd8, 0xe8, 0xe0) : QColor(0xe4, 0xff, 0x4a);
+  QLinearGradient digits(0, 10, 0, 59);
+  digits.setColorAt(0.0, Qt::white);
+  digits.setColorAt(1.0, QColor(0xc8, 0xff, 0xe0));
+  const QFont font = dejaVu(60, true, true);
   if (multiplier >= 10) {
-    fittedText(p, QString::number(multiplier), dejaVu(60, true, true), QRectF(7, 11, 36, 47), face,
-               outline, 1.5, true);
+    multiplySign(p, QRectF(5, 16, 12, 37), 4.2, sign, outline);
+    fittedText(p, QString::number(multiplier), font, QRectF(19, 10, 27, 49), digits, outline, 1.3,
+               true);
   } else {
-    fittedText(p, QString::number(multiplier), dejaVu(60, true, true), QRectF(11, 11, 28, 47), face,
-               outline, 1.6);
-  }
-  for (const QRectF corner : {QRectF(4.5, 4.5, 6.5, 6.5), QRectF(39, 58, 6.5, 6.5)}) {
-    fittedText(p, QStringLiteral("×"), dejaVu(30, true), corner, face, outline, 0.7);
+    multiplySign(p, QRectF(5, 15, 15, 39), 5.0, sign, outline);
+    fittedText(p, QString::number(multiplier), font, QRectF(23, 10, 22, 49), digits, outline, 1.4,
+               true);
   }
   return image;
 }

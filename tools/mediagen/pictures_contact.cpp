@@ -153,25 +153,73 @@ QImage fieldScene(const Library& lib, int width, int height, int design, bool fo
   return scene;
 }
 
-// Bonus faces at the shapes of the bricks they are stretched into.
-QImage bonusBrickScene(const Library& lib) {
-  const int widths[] = {185, 63, 32, 13};
-  QImage scene = blank(9 * 190 / 2 + 40, 4 * 26 + 4, QColor(0x30, 0x30, 0x30));
-  QPainter p(&scene);
-  p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  int y = 4;
-  for (const int w : widths) {
-    int x = 4;
-    for (int m = 2; m <= 10; ++m) {
-      const QImage image = picture(lib, QStringLiteral("bonus%1.png").arg(m));
-      const QRect r(x, y, w, 20);
-      p.drawImage(r, image, image.rect());
-      p.setPen(Qt::black);
-      p.drawRect(r.adjusted(0, 0, -1, -1));
-      x += w + 6;
-      if (x + w > scene.width()) break;
+// The twelve special bricks (5, 25, sound changer, bonus x2..x10) squeezed
+// into bricks of the default width (63 x 20) and the narrowest (13 x 20),
+// followed by two plain bricks, on a black and on the default cyan ground;
+// then the same strips magnified, to judge them pixel by pixel.
+QImage specialBrickScene(const Library& lib) {
+  // A brick: a face picture, or a plain colour when the name is empty.
+  struct Brick {
+    QString face;
+    QColor colour;
+  };
+  std::vector<Brick> bricks = {
+      {"zt_point5.png", {}}, {"zt_point25.png", {}}, {"zt_soundchanger.png", {}}};
+  for (int m = 2; m <= 10; ++m) bricks.push_back({QStringLiteral("bonus%1.png").arg(m), {}});
+  bricks.push_back({QString(), QColor(0xff, 0x00, 0x00)});
+  bricks.push_back({QString(), QColor(0x00, 0xcc, 0x33)});
+  constexpr int kGap = 4;
+
+  // One strip: bricks [first, last) at one width on one ground.
+  auto strip = [&](std::size_t first, std::size_t last, int brickWidth, const QColor& ground) {
+    const int n = static_cast<int>(last - first);
+    QImage image = blank(kGap + n * (brickWidth + kGap), 20 + 2 * kGap, ground);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    int x = kGap;
+    for (std::size_t i = first; i < last; ++i) {
+      const QRect r(x, kGap, brickWidth, 20);
+      if (bricks[i].face.isEmpty()) {
+        p.fillRect(r, bricks[i].colour);
+        p.setPen(Qt::black);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+      } else {
+        const QImage picture = lib.value(bricks[i].face);
+        p.drawImage(r, picture, picture.rect());
+      }
+      x += brickWidth + kGap;
     }
-    y += 26;
+    return image;
+  };
+
+  const std::size_t all = bricks.size();
+  const std::size_t half = all / 2;
+  struct Placed {
+    QImage image;
+    int zoom;
+  };
+  std::vector<Placed> rows;
+  for (const QColor ground : {QColor(Qt::black), QColor(0x00, 0xff, 0xff)}) {
+    rows.push_back({strip(0, all, 63, ground), 1});
+    rows.push_back({strip(0, all, 13, ground), 1});
+  }
+  for (const QColor ground : {QColor(Qt::black), QColor(0x00, 0xff, 0xff)}) {
+    rows.push_back({strip(0, half, 63, ground), 2});
+    rows.push_back({strip(half, all, 63, ground), 2});
+    rows.push_back({strip(0, all, 13, ground), 3});
+  }
+  int width = 0;
+  int height = 0;
+  for (const Placed& r : rows) {
+    width = std::max(width, r.image.width() * r.zoom);
+    height += r.image.height() * r.zoom;
+  }
+  QImage scene = blank(width, height, QColor(0x30, 0x30, 0x30));
+  QPainter p(&scene);
+  int y = 0;
+  for (const Placed& r : rows) {
+    p.drawImage(QRect(0, y, r.image.width() * r.zoom, r.image.height() * r.zoom), r.image);
+    y += r.image.height() * r.zoom;
   }
   return scene;
 }
@@ -240,7 +288,7 @@ QImage contactSheet(const std::vector<NamedPicture>& pictures) {
   const QImage panel = panelScene(library);
   const QImage field1 = fieldScene(library, 666, 436, 1, false);
   const QImage field4 = fieldScene(library, 366, 356, 5, true);
-  const QImage bonuses = bonusBrickScene(library);
+  const QImage bonuses = specialBrickScene(library);
   const QImage dialogs = dialogScene(library);
   const int height = scenesTop + panel.height() * 2 + kMargin + field1.height() + kMargin +
                      bonuses.height() + kMargin + dialogs.height() + kMargin;
