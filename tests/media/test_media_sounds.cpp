@@ -6,6 +6,7 @@
 #include <QtEndian>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -48,6 +49,12 @@ Wav readWav(const QString& file) {
   return wav;
 }
 
+int peakOf(const Wav& wav) {
+  int peak = 0;
+  for (qint16 s : wav.samples) peak = std::max(peak, std::abs(int(s)));
+  return peak;
+}
+
 struct Limits {
   QByteArray file;
   double shortest, longest;  // seconds
@@ -68,7 +75,7 @@ QList<Limits> allSounds() {
       {"BallReady.wav", 0.2, 1.0},
       {"loseball.wav", 0.2, 1.5},
       {"newball.wav", 0.2, 1.5},
-      {"highscore.wav", 0.5, 3.0},
+      {"highscore.wav", 0.5, 1.2},
       {"panic.wav", 0.05, 0.5},
       {"ballchange.wav", 0.05, 0.4},
       {"paddlechange.wav", 0.05, 0.4},
@@ -108,8 +115,7 @@ class MediaSoundsTest : public QObject {
     QVERIFY2(wav.seconds() >= shortest && wav.seconds() <= longest,
              qPrintable(QString::number(wav.seconds())));
 
-    int peak = 0;
-    for (qint16 s : wav.samples) peak = std::max(peak, std::abs(int(s)));
+    const int peak = peakOf(wav);
     QVERIFY2(peak > 3000, "too quiet to hear");
     QVERIFY2(peak < 32000, "clips");
     // Faded in and out: silent at both ends, no jump in the first and last
@@ -121,6 +127,18 @@ class MediaSoundsTest : public QObject {
       QVERIFY(edge(i) < 300);
       QVERIFY(edge(wav.samples.size() - 1 - i) < 300);
     }
+  }
+
+  // The fanfare plays while the winning phrase is spoken: it must leave the
+  // voice room, at least 6 dB below the loudest of the other sounds.
+  void theHighScoreFanfareStaysUnderThePhrase() {
+    int loudest = 0;
+    for (const Limits& l : allSounds()) {
+      if (l.file != "highscore.wav") loudest = std::max(loudest, peakOf(readWav(l.file)));
+    }
+    const int fanfare = peakOf(readWav("highscore.wav"));
+    const double below = 20 * std::log10(double(loudest) / fanfare);
+    QVERIFY2(below >= 6.0, qPrintable(QString::number(below) + " dB"));
   }
 
   void theBrickTonesAreAllDifferent() {

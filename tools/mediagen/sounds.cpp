@@ -147,16 +147,21 @@ const NamedSound kNamedSounds[] = {
      }},
     {"highscore.wav",
      [] {
-       // Three pick-up notes, a held major chord, a climbing sparkle, a last bell.
-       Samples s = play(vibraphone, {{0.0, 67, 0.12}, {0.1, 67, 0.12}, {0.2, 67, 0.12}});
-       mix(s, play(bell, {{0.3, 72, 0.9}, {0.3, 76, 0.9}, {0.3, 79, 0.9}}), 0.0, 0.7);
-       mix(s, play(pad, {{0.3, 60, 1.4}, {0.3, 64, 1.4}, {0.3, 67, 1.4}, {0.3, 72, 1.4}}), 0.0,
-           0.25);
+       // Three pick-up notes, a held major chord, a climbing sparkle, a last
+       // bell. Short and soft: the winning phrase is spoken at the same time.
+       Samples s = play(vibraphone, {{0.0, 67, 0.1}, {0.08, 67, 0.1}, {0.16, 67, 0.1}});
+       mix(s, play(bell, {{0.24, 72, 0.7}, {0.24, 76, 0.7}, {0.24, 79, 0.7}}), 0.0, 0.7);
        mix(s,
-           play(glockenspiel, {{0.9, 84, 0.25}, {1.0, 88, 0.25}, {1.1, 91, 0.25}, {1.2, 96, 0.3}}),
+           shaped(play(pad, {{0.24, 60, 0.9}, {0.24, 64, 0.9}, {0.24, 67, 0.9}, {0.24, 72, 0.9}}),
+                  0.0, 0.2),
+           0.0, 0.25);
+       mix(s,
+           play(glockenspiel,
+                {{0.5, 84, 0.22}, {0.58, 88, 0.22}, {0.66, 91, 0.22}, {0.74, 96, 0.25}}),
            0.0, 0.5);
-       mix(s, play(bell, {{1.3, 84, 0.9}}), 0.0, 0.8);
-       return finished(s, 0.7);
+       mix(s, shaped(bell(noteHz(84), 0.36), 0.0, 0.2), 0.82, 0.8);
+       fitTo(s, 1.18);
+       return finished(s, 0.29);
      }},
     {"panic.wav",
      [] {
