@@ -7,6 +7,7 @@
 #include "ui/dialogs/about_window.h"
 #include "ui/dialogs/color_window.h"
 #include "ui/dialogs/help_window.h"
+#include "ui/dialogs/phrase_editor.h"
 #include "ui/dialogs/pref_window.h"
 #include "ui/main/window1.h"
 
@@ -178,9 +179,11 @@ bool Window1::ColorEditColor_Action() {
   return true;
 }
 bool Window1::SoundEditWinningPhrases_Action() {
+  dialogs::showModally(GoodOnesWindow::instance());
   return true;
 }
 bool Window1::SoundEditLosingPhrases_Action() {
+  dialogs::showModally(BadOnesWindow::instance());
   return true;
 }
 bool Window1::FileDisplayHighScores_Action() {

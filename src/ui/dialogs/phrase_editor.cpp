@@ -1,0 +1,246 @@
+#include "ui/dialogs/phrase_editor.h"
+
+#include "app/pelloria_pro.h"
+#include "media/pictures.h"
+#include "platform/services.h"
+
+using platform::Canvas;
+using platform::Graphics;
+
+namespace {
+
+const PhraseEditor::Phrases kWinning{
+    "Edit Winning Phrases Dialog",
+    "Winning Phrases are randomly chosen and spoken when a game is won.",
+    &GoodOnes29,
+    &ZTMod::ThePrefsStruct::winphrases,
+    &ZTMod::ThePrefsStruct::numwinphrases,
+    &ZTMod::defgoodones,
+};
+
+const PhraseEditor::Phrases kLosing{
+    "Edit Losing Phrases Dialog",
+    "Losing Phrases are randomly chosen and spoken when a game is lost.",
+    &BadOnes29,
+    &ZTMod::ThePrefsStruct::losephrases,
+    &ZTMod::ThePrefsStruct::numlosephrases,
+    &ZTMod::defbadones,
+};
+
+constexpr int kSlots = ZTMod::TextArray<50, 50>::kCount;
+
+}  // namespace
+
+PhraseEditor::PhraseEditor(const Phrases& phrases) : DialogWindow(Kind::Modal), phrases_(phrases) {
+  Layout();
+  CreateControls();
+  // The list's open handler reaches the buttons made after it.
+  PhraseListBox_Open(*PhraseListBox());
+}
+
+void PhraseEditor::Layout() {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+  setWindowTitle(QString::fromLatin1(phrases_.title));
+  setFixedSize(600, 400);
+}
+
+void PhraseEditor::CreateControls() {
+  CreateControls0();
+}
+
+void PhraseEditor::CreateControls0() {
+  auto* canvas1 = make<Canvas>("Canvas1", {20, 14, 32, 32});
+  canvas1->onPaint = [this](Canvas& c, Graphics& g) { Canvas1_Paint(c, g); };
+  auto* canvas2 = make<Canvas>("Canvas2", {64, 17, 29, 29});
+  canvas2->onPaint = [this](Canvas& c, Graphics& g) { Canvas2_Paint(c, g); };
+
+  auto* caption = make<QLabel>("StaticText1", {105, 14, 475, 20});
+  caption->setText(QString::fromLatin1(phrases_.caption));
+  caption->setAlignment(Qt::AlignCenter);
+  auto* prompt = make<QLabel>("StaticText2", {20, 58, 100, 20});
+  prompt->setText(QStringLiteral("Enter Phrase:"));
+
+  auto* field = make<QLineEdit>("NewPhraseText", {132, 56, 336, 22});
+  field->setMaxLength(50);
+  connect(field, &QLineEdit::textChanged, this,
+          [this, field] { NewPhraseText_TextChange(*field); });
+
+  using Handler = void (PhraseEditor::*)(QPushButton&);
+  const auto button = [this](const char* name, const QRect& bounds, const char* caption,
+                             Handler handler, bool isDefault = false) {
+    QPushButton* b = makeButton(name, bounds, QString::fromLatin1(caption), isDefault);
+    connect(b, &QPushButton::clicked, this, [this, b, handler] { (this->*handler)(*b); });
+  };
+
+  // Add is the default button: Return adds, it never saves.
+  button("AddButton", {480, 58, 80, 20}, "Add", &PhraseEditor::AddButton_Action, true);
+
+  auto* list = make<dialogs::ListBox>("PhraseListBox", {20, 90, 370, 290});
+  connect(list, &QListWidget::itemSelectionChanged, this,
+          [this, list] { PhraseListBox_Change(*list); });
+
+  button("SpeakButton", {402, 90, 178, 20}, "Speak the phrase", &PhraseEditor::SpeakButton_Action);
+  button("DeleteButton", {402, 122, 178, 20}, "Delete the phrase",
+         &PhraseEditor::DeleteButton_Action);
+  button("DeleteAllButton", {402, 154, 178, 20}, "Delete all phrases",
+         &PhraseEditor::DeleteAllButton_Action);
+  button("RestoreButton", {402, 186, 178, 20}, "Restore Default Phrases",
+         &PhraseEditor::RestoreButton_Action);
+  button("SaveButton", {500, 322, 80, 20}, "Save", &PhraseEditor::SaveButton_Action);
+  // The cancel button: Escape, like the close box, ends in reject().
+  button("CancelButton", {500, 354, 80, 20}, "Cancel", &PhraseEditor::CancelButton_Action);
+}
+
+Canvas* PhraseEditor::Canvas1() const {
+  return control<Canvas>("Canvas1");
+}
+Canvas* PhraseEditor::Canvas2() const {
+  return control<Canvas>("Canvas2");
+}
+QLabel* PhraseEditor::StaticText1() const {
+  return control<QLabel>("StaticText1");
+}
+QLabel* PhraseEditor::StaticText2() const {
+  return control<QLabel>("StaticText2");
+}
+QLineEdit* PhraseEditor::NewPhraseText() const {
+  return control<QLineEdit>("NewPhraseText");
+}
+QPushButton* PhraseEditor::AddButton() const {
+  return control<QPushButton>("AddButton");
+}
+dialogs::ListBox* PhraseEditor::PhraseListBox() const {
+  return control<dialogs::ListBox>("PhraseListBox");
+}
+QPushButton* PhraseEditor::SpeakButton() const {
+  return control<QPushButton>("SpeakButton");
+}
+QPushButton* PhraseEditor::DeleteButton() const {
+  return control<QPushButton>("DeleteButton");
+}
+QPushButton* PhraseEditor::DeleteAllButton() const {
+  return control<QPushButton>("DeleteAllButton");
+}
+QPushButton* PhraseEditor::RestoreButton() const {
+  return control<QPushButton>("RestoreButton");
+}
+QPushButton* PhraseEditor::SaveButton() const {
+  return control<QPushButton>("SaveButton");
+}
+QPushButton* PhraseEditor::CancelButton() const {
+  return control<QPushButton>("CancelButton");
+}
+
+void PhraseEditor::updatephrasecontrols() {
+  dialogs::ListBox* list = PhraseListBox();
+  // Delete all follows the selection, not the row count.
+  const bool oneSelected = list->selectedRow() >= 0;
+  DeleteButton()->setEnabled(oneSelected);
+  SpeakButton()->setEnabled(oneSelected);
+  DeleteAllButton()->setEnabled(oneSelected);
+  AddButton()->setEnabled(list->count() < kMaxPhrases && !NewPhraseText()->text().isEmpty());
+  SaveButton()->setEnabled(list->count() >= 1);
+}
+
+void PhraseEditor::PhraseListBox_Open(dialogs::ListBox& list) {
+  list.clear();
+  const std::int32_t count = ZTMod::ps.*phrases_.count;
+  for (std::int32_t i = 0; i < count; ++i) list.addItem((ZTMod::ps.*phrases_.texts).Get(i));
+  if (list.count() > 0) list.setCurrentRow(0);
+  updatephrasecontrols();
+}
+
+void PhraseEditor::PhraseListBox_Change(dialogs::ListBox&) {
+  updatephrasecontrols();
+}
+
+void PhraseEditor::NewPhraseText_TextChange(QLineEdit&) {
+  updatephrasecontrols();
+}
+
+void PhraseEditor::AddButton_Action(QPushButton&) {
+  dialogs::ListBox* list = PhraseListBox();
+  list->clearSelection();
+  // As typed: no trimming, and a phrase may stand twice.
+  list->addItem(NewPhraseText()->text());
+  list->setCurrentRow(list->count() - 1);
+  list->scrollToBottom();
+  updatephrasecontrols();
+}
+
+void PhraseEditor::DeleteButton_Action(QPushButton&) {
+  dialogs::ListBox* list = PhraseListBox();
+  const int removed = list->selectedRow();
+  if (removed >= 0) {
+    delete list->takeItem(removed);
+    // The row that moved up into its place, or the new last row.
+    if (list->count() > 0) list->setCurrentRow(removed == list->count() ? removed - 1 : removed);
+  }
+  updatephrasecontrols();
+}
+
+void PhraseEditor::DeleteAllButton_Action(QPushButton&) {
+  PhraseListBox()->clear();
+  updatephrasecontrols();
+}
+
+void PhraseEditor::RestoreButton_Action(QPushButton&) {
+  dialogs::ListBox* list = PhraseListBox();
+  list->clear();
+  for (const QString& phrase : *phrases_.defaults) list->addItem(phrase);
+  list->setCurrentRow(0);
+  updatephrasecontrols();
+}
+
+void PhraseEditor::SpeakButton_Action(QPushButton&) {
+  const int row = PhraseListBox()->selectedRow();
+  if (row >= 0) platform::speech().speak(PhraseListBox()->item(row)->text());
+}
+
+void PhraseEditor::SaveButton_Action(QPushButton&) {
+  dialogs::ListBox* list = PhraseListBox();
+  const int rows = list->count();
+  if (rows > 0) {
+    ZTMod::TextArray<50, 50>& texts = ZTMod::ps.*phrases_.texts;
+    for (int i = 0; i < kSlots; ++i) texts.Set(i, QString());
+    // A phrase longer than its slot is cut there, at a character boundary.
+    for (int i = 0; i < rows; ++i) texts.Set(i, list->item(i)->text());
+    ZTMod::ps.*phrases_.count = rows;
+    // A failed save has beeped already; the record keeps the phrases.
+    App()->savetheprefs();
+  }
+  accept();
+}
+
+void PhraseEditor::CancelButton_Action(QPushButton&) {
+  reject();
+}
+
+void PhraseEditor::Canvas1_Paint(Canvas&, Graphics& g) {
+  g.drawPicture(ztp1(), 0, 0);
+}
+
+void PhraseEditor::Canvas2_Paint(Canvas&, Graphics& g) {
+  g.drawPicture(phrases_.picture(), 0, 0);
+}
+
+// ---- The two editors -------------------------------------------------------
+
+GoodOnesWindow::GoodOnesWindow() : PhraseEditor(kWinning) {}
+
+GoodOnesWindow& GoodOnesWindow::instance() {
+  return dialogs::SingleInstance<GoodOnesWindow>::get();
+}
+GoodOnesWindow* GoodOnesWindow::openInstance() {
+  return dialogs::SingleInstance<GoodOnesWindow>::open();
+}
+
+BadOnesWindow::BadOnesWindow() : PhraseEditor(kLosing) {}
+
+BadOnesWindow& BadOnesWindow::instance() {
+  return dialogs::SingleInstance<BadOnesWindow>::get();
+}
+BadOnesWindow* BadOnesWindow::openInstance() {
+  return dialogs::SingleInstance<BadOnesWindow>::open();
+}
