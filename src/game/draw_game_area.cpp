@@ -1,7 +1,113 @@
+// The one drawing of the playing field: every paint draws the whole area
+// from the game state, frame, background, paddles, bricks and ball.
+#include <array>
+
+#include "app/zt_mod.h"
+#include "game/brick_kinds.h"
+#include "game/field_layout.h"
+#include "media/pictures.h"
 #include "ui/main/window1.h"
 
-// Not built yet: empty bodies.
+namespace designs = game::designs;
 
-void Window1::drawsinglebrickpict(platform::Graphics&, std::int64_t, std::int64_t) {}
-void Window1::eraseball() {}
-void Window1::GameArea_Paint(platform::Canvas&, platform::Graphics&) {}
+namespace {
+
+using PictureAccessor = platform::Picture (*)();
+
+// Faces of the special kinds 1..12; a bonus brick of kind k shows the bonus
+// picture numbered k - 2.
+constexpr std::array<PictureAccessor, 12> kFaces = {
+    zt_point5, zt_point25, zt_soundchanger, bonus2, bonus3, bonus4,
+    bonus5,    bonus6,     bonus7,          bonus8, bonus9, bonus10,
+};
+
+int px(std::int64_t v) {
+  return static_cast<int>(v);
+}
+
+void fill(platform::Graphics& g, const game::GameRect& r) {
+  g.fillRect(px(r.left), px(r.top), px(r.width), px(r.height));
+}
+
+void fillInset(platform::Graphics& g, const game::GameRect& r) {
+  g.fillRect(px(r.left + 1), px(r.top + 1), px(r.width - 2), px(r.height - 2));
+}
+
+void outline(platform::Graphics& g, const game::GameRect& r) {
+  g.drawRect(px(r.left), px(r.top), px(r.width), px(r.height));
+}
+
+}  // namespace
+
+void Window1::GameArea_Paint(platform::Canvas& c, platform::Graphics& g) {
+  g.setForeColor(blackcolor);
+  const std::int64_t width = c.width();
+  const std::int64_t height = c.height();
+  g.drawRect(0, 0, px(width), px(height));
+  const QColor background = thecolors(ZTMod::ps.backgroundcolorindex);
+  g.setForeColor(background);
+  g.fillRect(1, 1, px(width - 2), px(height - 2));
+  g.setForeColor(blackcolor);
+
+  const bool changed = width != oldw || height != oldh;
+  if (changed) {
+    oldw = width;
+    oldh = height;
+  }
+  // A new size while the game stands still: paddles and ball start again.
+  const bool restart = goflag == 0 && changed;
+  if (restart) {
+    initpaddle();
+    MovePaddle();
+  }
+
+  g.setForeColor(thecolors(ZTMod::ps.paddlecolorindex));
+  fill(g, BottomPaddleRect);
+  if (optionnum == 1 || optionnum == 2) fill(g, TopPaddleRect);
+  if (optionnum == 2) {
+    fill(g, LeftPaddleRect);
+    fill(g, RightPaddleRect);
+  }
+
+  g.setForeColor(blackcolor);
+  initbricks(false);
+  const bool multicoloured = ZTMod::ps.multicolorflag;
+  const QColor brickColour = thecolors(ZTMod::ps.pelloriacolorindex);
+  for (int row = 0; row < designs::kRows; ++row) {
+    for (int column = 0; column < designs::kColumns; ++column) {
+      const game::GameRect& r = BrickRect(row, column);
+      if (BrickHit(row, column) != 0) {
+        g.setForeColor(background);
+        fillInset(g, r);
+      } else if (BrickType(row, column) != game::kinds::kPlain) {
+        drawsinglebrickpict(g, column, row);
+      } else {
+        g.setForeColor(blackcolor);
+        outline(g, r);
+        g.setForeColor(multicoloured ? thecolors(RandomColors(row, column)) : brickColour);
+        fillInset(g, r);
+      }
+    }
+  }
+
+  g.setForeColor(blackcolor);
+  if (restart) initball();
+  g.setForeColor(thecolors(ZTMod::ps.ballcolorindex));
+  g.fillOval(px(BallRect.left), px(BallRect.top), px(BallRect.width), px(BallRect.height));
+}
+
+void Window1::drawsinglebrickpict(platform::Graphics& g, std::int64_t column, std::int64_t row) {
+  g.setForeColor(blackcolor);
+  const game::GameRect& r = BrickRect(row, column);
+  const std::int64_t kind = BrickType(row, column);
+  // A face whose file is missing is simply not drawn; the outline still is.
+  if (kind >= 1 && kind <= game::kinds::kLastBonus) {
+    g.drawPictureScaled(kFaces[static_cast<std::size_t>(kind - 1)](), px(r.left), px(r.top),
+                        px(r.width), px(r.height));
+  }
+  outline(g, r);
+}
+
+void Window1::eraseball() {
+  GameArea()->invalidate();
+}

@@ -208,6 +208,12 @@ class Window1 : public QMainWindow, public game::GameState {
   bool FileResetWindowPosition_Action();
   bool FileVisitAmazon_Action();
 
+  // ---- Game-area drawing (src/game/draw_game_area.cpp) -----------------
+  // The game area's size at the previous paint. A paint that finds another
+  // size while the game is not running puts paddles and ball at their start.
+  std::int64_t oldw = 0;
+  std::int64_t oldh = 0;
+
   // ---- Game engine, in method-table order --------------------------------
   // Sources: src/game/<concern>.cpp, named after the concern.
 
@@ -230,8 +236,8 @@ class Window1 : public QMainWindow, public game::GameState {
   void initball();                                                 // motion.cpp
   void initpaddle();                                               // motion.cpp
   void chooserandomdesign();                                       // field.cpp
-  void drawsinglebrickpict(platform::Graphics& g, std::int64_t row,
-                           std::int64_t column);                              // draw_game_area.cpp
+  void drawsinglebrickpict(platform::Graphics& g, std::int64_t column,
+                           std::int64_t row);                                 // draw_game_area.cpp
   void playpellorinsound(std::int64_t kind);                                  // play_sounds.cpp
   void delay(std::int64_t ticks);                                             // tick.cpp
   void redomeasures();                                                        // motion.cpp

@@ -1,0 +1,251 @@
+// The drawing of the game area, read back from its pixels: frame, background,
+// paddles, bricks with their faces and colours, and the ball.
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "game/game_fixture.h"
+#include "media/pictures.h"
+#include "platform/files.h"
+#include "support/test_main.h"
+
+using pelloria::test::GameFixture;
+
+namespace {
+
+constexpr QRgb kBlack = 0x000000;
+constexpr QRgb kCyan = 0x00FFFF;     // palette 5: the background here
+constexpr QRgb kBlue = 0x0000FF;     // palette 4: the paddles
+constexpr QRgb kRed = 0xFF0000;      // palette 2: single-coloured bricks
+constexpr QRgb kMagenta = 0xFF00FF;  // palette 6: the ball
+
+QRgb rgbAt(const QImage& image, int x, int y) {
+  return image.pixel(x, y) & 0xFFFFFF;
+}
+
+// A window on a 666 x 436 game area showing design 1 in a 1-paddle game, all
+// bricks plain and present, paddles and ball out of the way; the game area's
+// size is already known, so a paint lays nothing out afresh but the bricks.
+Window1& prepare(GameFixture& f) {
+  Window1& w = f.window();
+  platform::Canvas* area = w.GameArea();
+  area->resize(666, 436);
+  w.oldw = 666;
+  w.oldh = 436;
+  w.goflag = 0;
+  w.optionnum = 0;
+  w.thedtype = 1;
+  ZTMod::ps.backgroundcolorindex = 5;
+  ZTMod::ps.paddlecolorindex = 4;
+  ZTMod::ps.pelloriacolorindex = 2;
+  ZTMod::ps.ballcolorindex = 6;
+  ZTMod::ps.multicolorflag = false;
+  for (int row = 0; row < 10; ++row) {
+    for (int column = 0; column < 10; ++column) {
+      w.BrickType(row, column) = 0;
+      w.BrickHit(row, column) = 0;
+    }
+  }
+  w.BottomPaddleRect = {100, 415, 105, 15};
+  w.TopPaddleRect = {100, 5, 105, 15};
+  w.LeftPaddleRect = {5, 300, 15, 105};
+  w.RightPaddleRect = {646, 300, 15, 105};
+  w.BallRect = {400, 350, 16, 16};
+  return w;
+}
+
+QImage paint(Window1& w) {
+  return w.GameArea()->grab().toImage();
+}
+
+}  // namespace
+
+class TestDrawGameArea : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // First, before any face picture has been loaded in this run.
+  void missingFaceKeepsOutlineAndPaintCompletes();
+  void frameAndBackground();
+  void plainAndKnockedOutBricks();
+  void onlyThePaddlesOfTheGameKind_data();
+  void onlyThePaddlesOfTheGameKind();
+  void ballDisc();
+  void multiColouredBricks();
+  void bonusBrickShowsItsPicture();
+};
+
+void TestDrawGameArea::missingFaceKeepsOutlineAndPaintCompletes() {
+  GameFixture f;
+  Window1& w = prepare(f);
+  w.BrickType(0, 0) = 1;  // its face, zt_point5, is not found below
+  QTemporaryDir empty;
+  platform::setResourcesFolder(empty.path());
+  const QImage image = paint(w);
+  platform::setResourcesFolder(QString());
+
+  // Brick (0, 0) lies at (4, 36), 63 x 20: its outline, and the background
+  // where the face would be.
+  QCOMPARE(rgbAt(image, 4, 36), kBlack);
+  QCOMPARE(rgbAt(image, 66, 55), kBlack);
+  QCOMPARE(rgbAt(image, 35, 45), kCyan);
+  // The rest of the field is drawn: the next brick and the ball.
+  QCOMPARE(rgbAt(image, 100, 45), kRed);
+  QCOMPARE(rgbAt(image, 408, 358), kMagenta);
+}
+
+void TestDrawGameArea::frameAndBackground() {
+  GameFixture f;
+  Window1& w = prepare(f);
+  const QImage image = paint(w);
+  QCOMPARE(image.size(), QSize(666, 436));
+  for (const QPoint p : {QPoint(0, 0), QPoint(665, 0), QPoint(0, 435), QPoint(665, 435),
+                         QPoint(333, 0), QPoint(0, 300), QPoint(665, 300), QPoint(333, 435)}) {
+    QCOMPARE(rgbAt(image, p.x(), p.y()), kBlack);
+  }
+  for (const QPoint p : {QPoint(1, 1), QPoint(664, 434), QPoint(1, 300), QPoint(300, 300)}) {
+    QCOMPARE(rgbAt(image, p.x(), p.y()), kCyan);
+  }
+
+  ZTMod::ps.backgroundcolorindex = 17;
+  QCOMPARE(rgbAt(paint(w), 300, 300), QRgb(0xCCCCCC));
+}
+
+void TestDrawGameArea::plainAndKnockedOutBricks() {
+  GameFixture f;
+  Window1& w = prepare(f);
+  w.BrickHit(0, 1) = 1;
+  const QImage image = paint(w);
+
+  // Brick (0, 0) at (4, 36), 63 x 20: outlined in black, filled inset by one.
+  QCOMPARE(rgbAt(image, 4, 36), kBlack);
+  QCOMPARE(rgbAt(image, 66, 36), kBlack);
+  QCOMPARE(rgbAt(image, 4, 55), kBlack);
+  QCOMPARE(rgbAt(image, 66, 55), kBlack);
+  QCOMPARE(rgbAt(image, 5, 37), kRed);
+  QCOMPARE(rgbAt(image, 65, 54), kRed);
+  QCOMPARE(rgbAt(image, 35, 45), kRed);
+  // No brick in the 3-pixel gap, nor below the brick.
+  QCOMPARE(rgbAt(image, 68, 45), kCyan);
+  QCOMPARE(rgbAt(image, 35, 56), kCyan);
+
+  // Brick (0, 1) at (70, 36) is knocked out: background, no outline.
+  QCOMPARE(rgbAt(image, 70, 36), kCyan);
+  QCOMPARE(rgbAt(image, 132, 55), kCyan);
+  QCOMPARE(rgbAt(image, 100, 45), kCyan);
+
+  // Row 9 of the last column: (598, 234).
+  QCOMPARE(rgbAt(image, 598, 234), kBlack);
+  QCOMPARE(rgbAt(image, 620, 245), kRed);
+}
+
+void TestDrawGameArea::onlyThePaddlesOfTheGameKind_data() {
+  QTest::addColumn<int>("optionnum");
+  QTest::addColumn<bool>("top");
+  QTest::addColumn<bool>("sides");
+  QTest::newRow("1 paddle") << 0 << false << false;
+  QTest::newRow("2 paddles") << 1 << true << false;
+  QTest::newRow("4 paddles") << 2 << true << true;
+}
+
+void TestDrawGameArea::onlyThePaddlesOfTheGameKind() {
+  QFETCH(int, optionnum);
+  QFETCH(bool, top);
+  QFETCH(bool, sides);
+  GameFixture f;
+  Window1& w = prepare(f);
+  w.optionnum = optionnum;
+  w.thedtype = 12;  // spaced rows: the brick block leaves the side paddles clear
+  const QImage image = paint(w);
+  // Paddles have no outline: their corners are paddle-coloured too.
+  QCOMPARE(rgbAt(image, 100, 415), kBlue);
+  QCOMPARE(rgbAt(image, 204, 429), kBlue);
+  QCOMPARE(rgbAt(image, 150, 10), top ? kBlue : kCyan);
+  QCOMPARE(rgbAt(image, 10, 350), sides ? kBlue : kCyan);
+  QCOMPARE(rgbAt(image, 655, 350), sides ? kBlue : kCyan);
+}
+
+void TestDrawGameArea::ballDisc() {
+  GameFixture f;
+  Window1& w = prepare(f);
+  const QImage image = paint(w);
+  // The disc inscribed in (400, 350, 16, 16): its middle and the middle of
+  // each side, but not the square's corners.
+  for (const QPoint p :
+       {QPoint(408, 358), QPoint(401, 358), QPoint(414, 358), QPoint(408, 351), QPoint(408, 364)}) {
+    QCOMPARE(rgbAt(image, p.x(), p.y()), kMagenta);
+  }
+  QCOMPARE(rgbAt(image, 400, 350), kCyan);
+  QCOMPARE(rgbAt(image, 415, 365), kCyan);
+  QCOMPARE(rgbAt(image, 398, 358), kCyan);
+
+  // The ball is drawn over the bricks.
+  w.BallRect = {20, 40, 12, 12};
+  QCOMPARE(rgbAt(paint(w), 26, 46), kMagenta);
+}
+
+void TestDrawGameArea::multiColouredBricks() {
+  GameFixture f;
+  Window1& w = prepare(f);
+  ZTMod::ps.multicolorflag = true;
+  w.RandomColors(0, 0) = 8;
+  w.RandomColors(0, 1) = 20;
+  w.RandomColors(5, 7) = 24;
+  w.BrickType(0, 2) = 1;
+  w.RandomColors(0, 2) = 3;
+  const QImage image = paint(w);
+  QCOMPARE(rgbAt(image, 35, 45), QRgb(0xFF9999));
+  QCOMPARE(rgbAt(image, 100, 45), QRgb(0x6699CC));
+  QCOMPARE(rgbAt(image, 4 + 66 * 7 + 30, 36 + 22 * 5 + 10), QRgb(0xFF6666));
+  QCOMPARE(rgbAt(image, 4, 36), kBlack);
+  // A special brick shows its face, not its colour.
+  QVERIFY(rgbAt(image, 136 + 31, 45) != QRgb(0x00FF00));
+
+  ZTMod::ps.multicolorflag = false;
+  QCOMPARE(rgbAt(paint(w), 35, 45), kRed);
+}
+
+// A brick of kind 9 shows the picture bonus7 scaled to the brick, inside its
+// black outline.
+void TestDrawGameArea::bonusBrickShowsItsPicture() {
+  GameFixture f;
+  Window1& w = prepare(f);
+  w.BrickType(2, 3) = 9;
+  const QImage image = paint(w);
+  const game::GameRect r = w.BrickRect(2, 3);
+  QCOMPARE(r, (game::GameRect{202, 80, 63, 20}));
+
+  const platform::Picture face = bonus7();
+  QVERIFY(face);
+  QImage expected(63, 20, QImage::Format_RGB32);
+  expected.fill(kCyan);
+  {
+    QPainter p(&expected);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(QRect(0, 0, 63, 20), *face, face->rect());
+  }
+  auto difference = [&](const QImage& shown) {
+    double total = 0;
+    int count = 0;
+    for (int y = 1; y < 19; ++y) {
+      for (int x = 1; x < 62; ++x) {
+        const QRgb a = rgbAt(shown, 202 + x, 80 + y);
+        const QRgb b = rgbAt(expected, x, y);
+        total += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                 std::abs(qBlue(a) - qBlue(b));
+        ++count;
+      }
+    }
+    return total / count;
+  };
+  QVERIFY2(difference(image) < 6.0, qPrintable(QString::number(difference(image))));
+  QCOMPARE(rgbAt(image, 202, 80), kBlack);
+  QCOMPARE(rgbAt(image, 264, 99), kBlack);
+
+  // Another bonus kind shows another picture.
+  w.BrickType(2, 3) = 8;
+  QVERIFY(difference(paint(w)) > 20.0);
+}
+
+PELLORIA_TEST_MAIN_WITH_APP(TestDrawGameArea, PelloriaPro)
+#include "test_draw_game_area.moc"
