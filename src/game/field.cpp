@@ -3,6 +3,7 @@
 #include "app/zt_mod.h"
 #include "game/brick_kinds.h"
 #include "game/field_layout.h"
+#include "game/sound_rule.h"
 #include "media/sounds.h"
 #include "ui/main/window1.h"
 
@@ -72,9 +73,7 @@ void Window1::dopizzazz() {
     const std::int64_t column = getrandomnumber(0, designs::kColumns - 1);
     const std::int64_t row = getrandomnumber(0, designs::kRows - 1);
     if (BrickType(row, column) != game::kinds::kPlain) continue;
-    if (ZTMod::ps.soundon) {
-      if (const platform::SoundRef sound = doublenote()) sound->play();
-    }
+    game::playIfSoundOn(doublenote);
     BrickType(row, column) = thesavedbonustype;
     GameArea()->invalidate();
     delay(kFlashTicks);
