@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench build deps configure clean
+.PHONY: run test bench build deps configure clean test-sanitize fuzz stress
 
 deps:
 	@bash scripts/install-deps.sh
@@ -26,5 +26,41 @@ bench: build
 	  if [ -f "$$b" ] && [ -x "$$b" ]; then echo "== $$(basename $$b)"; QT_QPA_PLATFORM=offscreen "$$b" || exit 1; fi; \
 	done
 
+# The whole test suite again in a second tree built with the address and
+# undefined-behaviour sanitizers; any report fails the test that caused it.
+SAN_BUILD ?= build-sanitize
+SAN_FLAGS = -O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined
+SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+test-sanitize: deps
+	@cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELLORIA_BENCHMARKS=OFF \
+	  -DCMAKE_CXX_FLAGS_DEBUG="$(SAN_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" > /dev/null
+	@$(SAN_ENV) cmake --build $(SAN_BUILD) -j $(JOBS)
+	cd $(SAN_BUILD) && $(SAN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# 1000 saves of the preferences killed at random moments (the ordinary tests
+# run 100).
+stress: build
+	./$(BUILD)/bin/prefs_kill_stress 1000
+
+# libFuzzer on the preferences reader (clang); prints how many inputs ran.
+# A crashing input is left in build-fuzz/crashes/.
+FUZZ_RUNS ?= 1000000
+FUZZ_BUILD = build-fuzz
+fuzz:
+	@bash scripts/install-deps.sh clang
+	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ > /dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@./$(FUZZ_BUILD)/fuzz_prefs_seeds $(FUZZ_BUILD)/seeds
+	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/crashes
+	@./$(FUZZ_BUILD)/fuzz_prefs -runs=$(FUZZ_RUNS) -max_len=8192 \
+	  -artifact_prefix=$(FUZZ_BUILD)/crashes/ $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seeds \
+	  > $(FUZZ_BUILD)/fuzz.log 2>&1 || { tail -30 $(FUZZ_BUILD)/fuzz.log; \
+	  echo "fuzz: FAILED; the input is in $(FUZZ_BUILD)/crashes/"; exit 1; }
+	@sed -nE 's/^Done ([0-9]+) runs in ([0-9]+) .*/fuzz: \1 inputs run in \2 s; no crash, every invariant held/p' \
+	  $(FUZZ_BUILD)/fuzz.log
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

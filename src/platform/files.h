@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 #include <optional>
 
@@ -15,6 +16,11 @@ QString resourcesFolder();
 
 // Points resourcesFolder() elsewhere (tests); an empty path restores the default.
 void setResourcesFolder(const QString& path);
+
+// Opens `path` for reading into `file` when it names a regular file (links
+// followed). Anything else (a folder, a named pipe, a device) is refused
+// without waiting on it. False when the file is not opened.
+bool openRegularFile(QFile& file, const QString& path);
 
 // The whole file as text (UTF-8, invalid bytes replaced), or nothing when it
 // cannot be opened or read.

@@ -13,8 +13,10 @@
 #include "app/zt_mod.h"
 #include "platform/files.h"
 #include "platform/testing/test_doubles.h"
+#include "support/scoped_config_home.h"
 #include "support/test_main.h"
 
+using pelloria::test::ScopedConfigHome;
 using ZTMod::ps;
 
 namespace {
@@ -97,18 +99,6 @@ QByteArray customImage() {
   ps = saved;
   return image;
 }
-
-// Points the preferences folder elsewhere for the life of the object.
-class ScopedConfigHome {
- public:
-  explicit ScopedConfigHome(const QString& path) : previous_(qgetenv("XDG_CONFIG_HOME")) {
-    qputenv("XDG_CONFIG_HOME", path.toUtf8());
-  }
-  ~ScopedConfigHome() { qputenv("XDG_CONFIG_HOME", previous_); }
-
- private:
-  QByteArray previous_;
-};
 
 }  // namespace
 

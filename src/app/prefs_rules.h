@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/prefs_record.h"
+
+// The defaults and the validation of a preferences record, apart from the
+// application object so that they can be run on any record.
+namespace ZTMod {
+
+// Sets every field that has a default. Phrase slots 25..49 and the reserved
+// fields from reserved2 on keep what they hold.
+void setDefaults(ThePrefsStruct& record);
+
+// True when every validated field is in its range. Phrase texts, names and
+// reserved fields are not looked at.
+bool isValid(const ThePrefsStruct& record);
+
+}  // namespace ZTMod

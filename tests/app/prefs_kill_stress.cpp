@@ -1,0 +1,28 @@
+// make stress: 1000 saves of the preferences killed at random moments; after
+// each kill the file must hold the previous record or a newer one, whole.
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/pelloria_pro.h"
+#include "kill_during_save.h"
+#include "platform/testing/test_doubles.h"
+
+int main(int argc, char** argv) {
+  const int kills = argc > 1 ? std::atoi(argv[1]) : 1000;
+  QTemporaryDir home;
+  if (!home.isValid() || kills <= 0) return 2;
+  qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  PelloriaPro app(argc, argv);
+  platform::testing::TestPlatform fakes;
+  const auto r = pelloria::stress::killDuringSave(kills, QRandomGenerator::global()->generate());
+  std::printf(
+      "stress: %d kills during saves; old record kept %d, new record in place %d, damaged %d, "
+      "files left over %d, beeps %d\n",
+      r.kills, r.oldRecord, r.newRecord, r.damaged, r.leftovers, fakes.alerts.beeps);
+  if (!r.firstFault.isEmpty()) std::printf("stress: first fault: %s\n", qPrintable(r.firstFault));
+  const bool ok = r.kills == kills && r.damaged == 0 && fakes.alerts.beeps == 0;
+  std::printf("stress: %s\n", ok ? "PASSED" : "FAILED");
+  return ok ? 0 : 1;
+}
