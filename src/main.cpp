@@ -1,17 +1,12 @@
-#include <exception>
+#include <QTimer>
 
 #include "app/pelloria_pro.h"
-#include "ui/main/window1.h"
+#include "ui/main/startup.h"
 
 int main(int argc, char** argv) {
   PelloriaPro app(argc, argv);
-  QApplication::setApplicationDisplayName(QStringLiteral("Pelloria Pro"));
-  try {
-    // The main window is the application's default window; it shows itself.
-    Window1::instance();
-  } catch (...) {
-    platform::Application::reportUnhandled(std::current_exception());
-    return 1;
-  }
-  return QApplication::exec();
+  // Started from inside the event loop, so that an error at start-up takes
+  // the last-chance road like any other and its exit code ends the run.
+  QTimer::singleShot(0, &app, [&app] { ui::startPelloriaPro(app); });
+  return PelloriaPro::exec();
 }

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstdio>
+#include <new>
 
 #include "app/prefs_rules.h"
 #include "app/zt_mod.h"
@@ -28,9 +30,125 @@ QByteArray readUpTo(QIODevice& device, qint64 limit) {
   return bytes;
 }
 
+template <typename Error>
+bool isA(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const Error&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool isOutOfMemory(const std::exception_ptr& error) {
+  return isA<platform::OutOfMemoryException>(error) || isA<std::bad_alloc>(error);
+}
+
+// The names the last-chance message gives errors, tested in this order. The
+// program raises errors of only some of these kinds; the others keep their
+// place in the table without a class.
+struct NamedError {
+  const char* name;
+  bool (*matches)(const std::exception_ptr&);
+};
+constexpr NamedError kErrorNames[] = {
+    {"NilObjectException", isA<platform::NilObjectException>},
+    {"FunctionNotFoundException", nullptr},
+    {"IllegalCastException", isA<platform::IllegalCastException>},
+    {"InvalidParentException", isA<platform::InvalidParentException>},
+    {"IOException", isA<platform::IOException>},
+    {"KeyChainException", nullptr},
+    {"KeyNotFoundException", isA<platform::KeyNotFoundException>},
+    {"OLEException", nullptr},
+    {"OutOfBoundsException", isA<platform::OutOfBoundsException>},
+    {"OutOfMemoryException", isOutOfMemory},
+    {"RegExException", nullptr},
+    {"RegistryAccessErrorException", nullptr},
+    {"ShellNotRunningException", nullptr},
+    {"SOAPException", nullptr},
+    {"SpotlightException", nullptr},
+    {"StackOverflowException", isA<platform::StackOverflowException>},
+    {"ThreadAlreadyRunningException", nullptr},
+    {"TypeMismatchException", isA<platform::TypeMismatchException>},
+    {"UnsupportedFormatException", isA<platform::UnsupportedFormatException>},
+    {"XMLDOMException", nullptr},
+    {"XMLException", nullptr},
+    {"XMLReaderException", nullptr},
+};
+
+// Runs one step of stopping the game; whatever it throws is dropped, since
+// the handler must not raise again.
+template <typename Step>
+void guarded(const Step& step) {
+  try {
+    step();
+  } catch (...) {
+  }
+}
+
 }  // namespace
 
-PelloriaPro::PelloriaPro(int& argc, char** argv) : platform::Application(argc, argv) {}
+PelloriaPro::PelloriaPro(int& argc, char** argv) : platform::Application(argc, argv) {
+  setApplicationName(QStringLiteral("Pelloria Pro"));
+  setApplicationDisplayName(QStringLiteral("Pelloria Pro"));
+  setApplicationVersion(QStringLiteral("2.0.5"));
+}
+
+void PelloriaPro::Event_Open() {
+  inittheprefs();
+  if (!gettheprefs()) {
+    if (!savetheprefs()) platform::alerts().beep();
+  }
+  if (!fetchMainWindowAndPostPrefs) {
+    throw platform::NilObjectException("no main window to apply the preferences to");
+  }
+  fetchMainWindowAndPostPrefs();
+}
+
+QString PelloriaPro::errorName(std::exception_ptr error) {
+  for (const NamedError& entry : kErrorNames) {
+    if (entry.matches && entry.matches(error)) return QString::fromLatin1(entry.name);
+  }
+  return QStringLiteral("Unknown");
+}
+
+QString PelloriaPro::unhandledMessage(const QString& errorName) {
+  return QStringLiteral("Error: Unhandled Exception. Type: ") + errorName +
+         QStringLiteral(
+             ". This error should not have occurred. If you continue to get the same error, "
+             "please shut down the computer, re-start it, and then try the program again. "
+             "Typically, this fixes the problem. If not, please email the developer with as "
+             "many details as possible. Thank You!");
+}
+
+void PelloriaPro::handleUnhandledException(std::exception_ptr error) {
+  // While the box waits, the game's timer and the window's events keep
+  // coming: an error that recurs must not stack boxes. The run ends with
+  // this one.
+  if (handlingError_) return;
+  handlingError_ = true;
+  for (const auto& step : haltSteps) {
+    if (step) guarded(step);
+  }
+  guarded([] { platform::pointer().show(); });
+  const QString name = errorName(error);
+  // The detail, for whoever reads the program's error output.
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Unhandled exception (%s): %s\n", qPrintable(name), e.what());
+  } catch (...) {
+    std::fprintf(stderr, "Unhandled exception (%s)\n", qPrintable(name));
+  }
+  platform::alerts().showMessage(unhandledMessage(name));
+  // An error is a failure: the exit code says so.
+  quitWithCode(1);
+}
+
+void PelloriaPro::quitWithCode(int exitCode) {
+  QCoreApplication::exit(exitCode);
+}
 
 QString PelloriaPro::prefsFilePath() const {
   return QDir(platform::preferencesFolder()).filePath(theprefname);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <exception>
+#include <functional>
+#include <vector>
 
 #include "platform/application.h"
 
@@ -11,7 +14,38 @@ class PelloriaPro : public platform::Application {
   Q_OBJECT
 
  public:
+  // Records the version, 2.0.5, and the application's name.
   PelloriaPro(int& argc, char** argv);
+
+  // The application's open event: sets the record's defaults and loads the
+  // preferences file; when that fails, writes the defaults, and beeps once
+  // more when that fails too. Then the main window, through
+  // fetchMainWindowAndPostPrefs. Errors pass to the caller.
+  void Event_Open();
+
+  // What the main window's layer plugs in (this layer does not know the
+  // window). Fetches the main window through its accessor, making and
+  // opening it if need be, and applies the record to it.
+  std::function<void()> fetchMainWindowAndPostPrefs;
+  // Steps that stop a game in progress before the last-chance message shows,
+  // such as switching its timer off. Each runs guarded: one that throws is
+  // passed over.
+  std::vector<std::function<void()>> haltSteps;
+
+  // The last-chance handler for an error that no code caught. Handles one
+  // error per run: any later one returns at once. Stops the game (haltSteps)
+  // and shows the pointer, shows the message naming the error, then quits
+  // with exit code 1. It saves nothing.
+  void handleUnhandledException(std::exception_ptr error) override;
+
+  // The message shown for an error of the given name.
+  static QString unhandledMessage(const QString& errorName);
+  // The name the last-chance message gives the error: the first entry of
+  // the handler's table whose error class it belongs to, or "Unknown".
+  static QString errorName(std::exception_ptr error);
+
+  // Ends the run with the exit code once control is back in the event loop.
+  virtual void quitWithCode(int exitCode);
 
   // The preferences file's name inside the user's preferences folder.
   QString theprefname = QStringLiteral("PelloriaPro2Prefs");
@@ -37,6 +71,10 @@ class PelloriaPro : public platform::Application {
 
   // The full path of the preferences file.
   QString prefsFilePath() const;
+
+ protected:
+  // Set by the last-chance handler for the rest of the run.
+  bool handlingError_ = false;
 };
 
 // The one application object. Throws platform::NilObjectException when the

@@ -35,9 +35,11 @@ void Application::reportUnhandled(std::exception_ptr error) {
     std::rethrow_exception(error);
   }
   // A hook that throws in its turn must not recurse without end.
+  // An error raised while the hook runs (its modal box lets events through)
+  // is dropped: the hook already running ends the run, and ending the event
+  // loops here would tear its box down under the player.
   if (app->hookDepth_ > 0) {
     std::fprintf(stderr, "Unhandled exception inside the last-chance handler\n");
-    QCoreApplication::exit(1);
     return;
   }
   ++app->hookDepth_;

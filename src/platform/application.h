@@ -22,6 +22,7 @@ class Application : public QApplication {
 
   // Routes an error caught at some other boundary (e.g. start-up code that
   // runs before the event loop) to the same hook.
+  // An error raised while the hook is still running is dropped.
   static void reportUnhandled(std::exception_ptr error);
 
   static Application* instance();

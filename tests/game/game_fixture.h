@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QList>
 #include <memory>
 
 #include "app/pelloria_pro.h"
@@ -39,6 +40,21 @@ class GameFixture {
   // Deletes the open main window without running its close steps, so that
   // no test saves the record or quits the application by accident.
   static void discardOpenWindow() { delete Window1::openInstance(); }
+};
+
+// The application object for tests that reach the end of a run: the exit
+// codes it is asked to quit with are recorded instead of ending the run.
+//   PELLORIA_TEST_MAIN_WITH_APP(MyTest, pelloria::test::QuitRecordingApp)
+class QuitRecordingApp : public PelloriaPro {
+ public:
+  using PelloriaPro::PelloriaPro;
+  void quitWithCode(int exitCode) override { exitCodes.append(exitCode); }
+  // Lets the last-chance handler take another error, as in a new run.
+  void forgetHandledError() { handlingError_ = false; }
+  static QuitRecordingApp* get() {
+    return static_cast<QuitRecordingApp*>(QCoreApplication::instance());
+  }
+  QList<int> exitCodes;
 };
 
 // Counts the paints of a canvas from now on; its own handler still draws.

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 
 #include "platform/services.h"
 
@@ -56,12 +57,18 @@ class FakePointer final : public Pointer {
 class FakeAlerts final : public Alerts {
  public:
   void beep() override { ++beeps; }
-  void showMessage(const QString& text) override { messages.append(text); }
+  // Records the text, then runs whileShowing, if set: what happens while the
+  // box would wait for the player.
+  void showMessage(const QString& text) override {
+    messages.append(text);
+    if (whileShowing) whileShowing();
+  }
   // Answers from the queue; Cancel when it is empty.
   Answer askYesNoCancel(const QString& question) override;
 
   int beeps = 0;
   QStringList messages;
+  std::function<void()> whileShowing;
   QStringList questions;
   QQueue<Answer> answers;
 };

@@ -114,6 +114,7 @@ void Window1::build() {
   Layout();
   CreateControls();
   AddMenuHandlers(this);
+  BindWindowEvents();
   // Open handlers run once every control exists, in creation order, and the
   // window's own open event after them; all before the first paint.
   for (const CanvasSpec& spec : kCanvases) requireControl<Canvas>(this, spec.name)->open();
@@ -182,6 +183,7 @@ void Window1::Event_Open() {
 }
 
 void Window1::closeEvent(QCloseEvent* event) {
+  Event_Close();
   QMainWindow::closeEvent(event);
   if (event->isAccepted() && openWindow() == this) openWindow() = nullptr;
 }

@@ -178,6 +178,11 @@ class Window1 : public QMainWindow, public game::GameState {
   void Event_MouseMove(std::int64_t x, std::int64_t y);
   void Event_MouseExit();
 
+  // Ties Qt's events to the handlers above: each menu's aboutToShow to
+  // Event_EnableMenuItems, and pointer motion anywhere over the window to
+  // Event_MouseMove. The window's own overrides below do the rest.
+  void BindWindowEvents();
+
   // ---- Menu commands: each reports itself handled -----------------------
 
   bool BallTiny_Action();
@@ -286,6 +291,12 @@ class Window1 : public QMainWindow, public game::GameState {
   Window1();
 
   void closeEvent(QCloseEvent* event) override;
+  // Window events (window_events.cpp): deactivation, keys, pointer motion
+  // and the pointer leaving the window.
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   // Builds the window and raises the open events; see instance().

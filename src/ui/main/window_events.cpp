@@ -1,12 +1,117 @@
+// The main window's own events: menus about to show, deactivation, keys,
+// pointer motion, the pointer leaving, and closing.
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMargins>
+#include <QMenu>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "app/menu_bar.h"
+#include "app/pelloria_pro.h"
+#include "app/zt_mod.h"
+#include "ui/main/pause.h"
 #include "ui/main/window1.h"
 
-// Not built yet: empty bodies.
+namespace {
 
-void Window1::Event_EnableMenuItems() {}
-void Window1::Event_Close() {}
-void Window1::Event_Deactivate() {}
-bool Window1::Event_KeyDown(const QString&) {
+// The ranges the preferences file accepts when it is read back. Bounds
+// outside them (a window on a monitor left of or above the main one, or one
+// minimised far off-screen) would make the next start reset the whole
+// record, high scores included.
+constexpr int kMaxPosition = 32000;
+constexpr int kMinWidth = 400;
+constexpr int kMinHeight = 500;
+constexpr int kMaxSize = 32000;
+
+std::int32_t clampTo(int value, int low, int high) {
+  return static_cast<std::int32_t>(std::clamp(value, low, high));
+}
+
+}  // namespace
+
+void Window1::BindWindowEvents() {
+  if (auto* bar = qobject_cast<MenuBar1*>(menuWidget())) {
+    for (QMenu* menu : bar->findChildren<QMenu*>()) {
+      connect(menu, &QMenu::aboutToShow, this, &Window1::Event_EnableMenuItems);
+    }
+  }
+  // Pointer motion over any pane travels up to the window, whose handler
+  // moves the paddles; the panes do not take it themselves.
+  setMouseTracking(true);
+  if (QWidget* content = centralWidget()) content->setMouseTracking(true);
+}
+
+void Window1::Event_EnableMenuItems() {
+  // While the game runs, the opening only pauses it; the next opening then
+  // brings the marks in line.
+  if (ui::pauseIfRunning(*this)) return;
+  updatethemenus();
+}
+
+void Window1::Event_Close() {
+  // A minimised or maximised window is stored with the bounds it returns to.
+  QRect bounds(Left(), Top(), Width(), Height());
+  if (isMinimized() || isMaximized() || isFullScreen()) {
+    const QRect frame = geometry();
+    const QRect normal = normalGeometry();
+    if (normal.isValid()) {
+      // The content area lies inside the window as the menu bar leaves it.
+      const QMargins around(bounds.left() - frame.left(), bounds.top() - frame.top(),
+                            frame.right() - bounds.right(), frame.bottom() - bounds.bottom());
+      bounds = normal.marginsRemoved(around);
+    }
+  }
+  ZTMod::ThePrefsStruct& ps = ZTMod::ps;
+  ps.windowleft = clampTo(bounds.left(), 0, kMaxPosition);
+  ps.windowtop = clampTo(bounds.top(), 0, kMaxPosition);
+  ps.windowwidth = clampTo(bounds.width(), kMinWidth, kMaxSize);
+  ps.windowheight = clampTo(bounds.height(), kMinHeight, kMaxSize);
+  App()->savetheprefs();
+  App()->quitWithCode(0);
+}
+
+void Window1::Event_Deactivate() {
+  ui::pauseIfRunning(*this);
+}
+
+bool Window1::Event_KeyDown(const QString& key) {
+  // The panic key; the next tick acts on it.
+  if (goflag == 1 && (key == QLatin1String("P") || key == QLatin1String("p"))) PDownFlag = true;
+  // Every key counts as dealt with.
   return true;
 }
-void Window1::Event_MouseMove(std::int64_t, std::int64_t) {}
-void Window1::Event_MouseExit() {}
+
+void Window1::Event_MouseMove(std::int64_t, std::int64_t) {
+  // The paddles follow the pointer's motion on the screen, in every state.
+  MovePaddle();
+}
+
+void Window1::Event_MouseExit() {
+  if (goflag == 1) centerthemouse();
+}
+
+// ---- Qt's events ------------------------------------------------------------
+
+void Window1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) Event_Deactivate();
+}
+
+void Window1::keyPressEvent(QKeyEvent* event) {
+  if (Event_KeyDown(event->text())) {
+    event->accept();
+  } else {
+    QMainWindow::keyPressEvent(event);
+  }
+}
+
+void Window1::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  Event_MouseMove(p.x(), p.y());
+}
+
+void Window1::leaveEvent(QEvent* event) {
+  QMainWindow::leaveEvent(event);
+  Event_MouseExit();
+}

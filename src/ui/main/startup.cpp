@@ -1,0 +1,27 @@
+#include "ui/main/startup.h"
+
+#include "app/pelloria_pro.h"
+#include "ui/main/window1.h"
+
+namespace ui {
+
+void installMainWindowHooks(PelloriaPro& app) {
+  app.fetchMainWindowAndPostPrefs = [] { Window1::instance().postprefs(); };
+  // Only a window that is open is stopped; none is made for it.
+  app.haltSteps = {
+      [] {
+        if (Window1* w = Window1::openInstance()) w->MyTimer()->setEnabled(false);
+      },
+      [] {
+        if (Window1* w = Window1::openInstance()) w->goflag = 0;
+      },
+  };
+}
+
+void startPelloriaPro(PelloriaPro& app) {
+  installMainWindowHooks(app);
+  Window1::instance();
+  app.Event_Open();
+}
+
+}  // namespace ui

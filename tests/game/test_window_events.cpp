@@ -1,0 +1,205 @@
+#include <QFile>
+#include <QMenu>
+#include <QtEndian>
+#include <QtTest>
+
+#include "app/menu_bar.h"
+#include "game/game_fixture.h"
+#include "support/test_main.h"
+#include "ui/main/startup.h"
+
+using pelloria::test::GameFixture;
+using pelloria::test::QuitRecordingApp;
+
+namespace {
+
+QuitRecordingApp& app() {
+  return *QuitRecordingApp::get();
+}
+
+std::int32_t int32At(const QByteArray& bytes, int offset) {
+  return qFromLittleEndian<std::int32_t>(bytes.constData() + offset);
+}
+
+QByteArray savedFile() {
+  QFile file(app().prefsFilePath());
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QMenu* menuNamed(Window1& w, const char* name) {
+  return qobject_cast<MenuBar1*>(w.menuWidget())->menu(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+class WindowEventsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    QFile::remove(app().prefsFilePath());
+    app().exitCodes.clear();
+  }
+
+  void aMenuOpeningPausesARunningGameAndLeavesTheMarks_data() {
+    QTest::addColumn<QString>("menu");
+    for (const char* name : {"FileMenu", "EditMenu", "SpeedMenu", "PaddleMenu", "BallMenu",
+                             "ColorMenu", "SoundMenu", "HelpMenu"}) {
+      QTest::newRow(name) << QString(name);
+    }
+  }
+  void aMenuOpeningPausesARunningGameAndLeavesTheMarks() {
+    QFETCH(QString, menu);
+    GameFixture f;
+    Window1& w = f.window();
+    ZTMod::ps.ballchoice = 3;
+    w.BallTiny()->setChecked(true);
+    w.BallLarge()->setChecked(false);
+    w.goflag = 1;
+
+    emit menuNamed(w, qPrintable(menu))->aboutToShow();
+
+    QCOMPARE(w.goflag, qint64(0));
+    QVERIFY(w.BallTiny()->isChecked());
+    QVERIFY(!w.BallLarge()->isChecked());
+
+    // The next opening, now that the game is paused, brings the marks in line.
+    emit menuNamed(w, qPrintable(menu))->aboutToShow();
+    QVERIFY(!w.BallTiny()->isChecked());
+    QVERIFY(w.BallLarge()->isChecked());
+  }
+
+  void deactivationPausesARunningGame() {
+    GameFixture f;
+    Window1& w = f.window();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.goflag = 1;
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(w.goflag, qint64(0));
+
+    // Coming back does not resume the game: a click in the game area does.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.goflag, qint64(0));
+  }
+
+  void deactivationOfAPausedGameChangesNothing() {
+    GameFixture f;
+    Window1& w = f.window();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.goflag = 0;
+    w.MessageText = w.GameOverString;
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(w.goflag, qint64(0));
+    QCOMPARE(w.MessageText, QStringLiteral("Game Over"));
+  }
+
+  void onlyPWhileRunningIsThePanicKey_data() {
+    QTest::addColumn<char>("key");
+    QTest::addColumn<qint64>("goflag");
+    QTest::addColumn<bool>("panic");
+    QTest::newRow("P running") << 'P' << qint64(1) << true;
+    QTest::newRow("p running") << 'p' << qint64(1) << true;
+    QTest::newRow("P paused") << 'P' << qint64(0) << false;
+    QTest::newRow("p paused") << 'p' << qint64(0) << false;
+    QTest::newRow("P over") << 'P' << qint64(-1) << false;
+    QTest::newRow("q running") << 'q' << qint64(1) << false;
+    QTest::newRow("space running") << ' ' << qint64(1) << false;
+  }
+  void onlyPWhileRunningIsThePanicKey() {
+    QFETCH(char, key);
+    QFETCH(qint64, goflag);
+    QFETCH(bool, panic);
+    GameFixture f;
+    Window1& w = f.window();
+    w.goflag = goflag;
+    w.PDownFlag = false;
+    QTest::keyClick(&w, key);
+    QCOMPARE(w.PDownFlag, panic);
+    // Every key counts as dealt with.
+    QVERIFY(w.Event_KeyDown(QString(QChar(key))));
+  }
+
+  void closingStoresClampedBoundsAndKeepsTheHighScores_data() {
+    QTest::addColumn<QRect>("placed");
+    QTest::addColumn<QRect>("stored");
+    QTest::newRow("as placed") << QRect(40, 60, 800, 600) << QRect(40, 60, 800, 600);
+    QTest::newRow("left of the screen") << QRect(-300, 60, 700, 580) << QRect(0, 60, 700, 580);
+    QTest::newRow("above the screen") << QRect(40, -90, 700, 580) << QRect(40, 0, 700, 580);
+    QTest::newRow("far off, minimised style")
+        << QRect(-32000, -32000, 700, 580) << QRect(0, 0, 700, 580);
+    QTest::newRow("beyond the right") << QRect(32500, 60, 700, 580) << QRect(32000, 60, 700, 580);
+  }
+  void closingStoresClampedBoundsAndKeepsTheHighScores() {
+    QFETCH(QRect, placed);
+    QFETCH(QRect, stored);
+    GameFixture f;
+    Window1& w = f.window();
+    w.setLeft(placed.left());
+    w.setTop(placed.top());
+    w.setWidth(placed.width());
+    w.setHeight(placed.height());
+    QCOMPARE(QRect(w.Left(), w.Top(), w.Width(), w.Height()), placed);
+    ZTMod::ps.highscore.Set(10, 43210);
+    ZTMod::ps.highname.Set(10, QStringLiteral("Ada"));
+
+    w.close();
+
+    const QByteArray file = savedFile();
+    QCOMPARE(file.size(), 6607);
+    // The record keeps them as left, width, top, height.
+    QCOMPARE(int32At(file, 6015), stored.left());
+    QCOMPARE(int32At(file, 6019), stored.width());
+    QCOMPARE(int32At(file, 6023), stored.top());
+    QCOMPARE(int32At(file, 6027), stored.height());
+    QCOMPARE(app().exitCodes, QList<int>{0});
+
+    // The next start accepts the file, high scores and all.
+    app().inittheprefs();
+    QVERIFY(app().gettheprefs());
+    QCOMPARE(ZTMod::ps.highscore.Get(10), 43210);
+    QCOMPARE(ZTMod::ps.highname.Get(10), QStringLiteral("Ada"));
+    QCOMPARE(f.platform.alerts.beeps, 0);
+  }
+
+  void aMaximisedWindowStoresItsNormalBounds() {
+    GameFixture f;
+    Window1& w = f.window();
+    w.setLeft(50);
+    w.setTop(70);
+    w.setWidth(720);
+    w.setHeight(590);
+    w.showMaximized();
+    QTRY_VERIFY(w.isMaximized());
+    // Wherever the platform puts a maximised window, the normal bounds are stored.
+
+    w.close();
+
+    const QByteArray file = savedFile();
+    QCOMPARE(int32At(file, 6015), 50);
+    QCOMPARE(int32At(file, 6019), 720);
+    QCOMPARE(int32At(file, 6023), 70);
+    QCOMPARE(int32At(file, 6027), 590);
+  }
+
+  void theQuitItemTakesTheClosePath() {
+    GameFixture f;
+    Window1& w = f.window();
+    w.setLeft(77);
+    w.FileQuit()->trigger();
+    QCOMPARE(int32At(savedFile(), 6015), 77);
+    QCOMPARE(app().exitCodes, QList<int>{0});
+  }
+};
+
+PELLORIA_TEST_MAIN_WITH_APP(WindowEventsTest, QuitRecordingApp)
+#include "test_window_events.moc"
