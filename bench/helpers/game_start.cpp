@@ -1,0 +1,18 @@
+// The game's own start, as src/main.cpp runs it.
+#include <QDir>
+#include <QTimer>
+
+#include "app/pelloria_pro.h"
+#include "platform/files.h"
+#include "probe.h"
+#include "ui/main/startup.h"
+
+int main(int argc, char** argv) {
+  PelloriaPro app(argc, argv);
+  probe::install(app, probe::memoryAfterMs(argc, argv));
+  // This probe lives one folder deeper than the game.
+  platform::setResourcesFolder(
+      QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../../Resources")));
+  QTimer::singleShot(0, &app, [&app] { ui::startPelloriaPro(app); });
+  return PelloriaPro::exec();
+}
