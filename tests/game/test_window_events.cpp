@@ -30,6 +30,20 @@ QMenu* menuNamed(Window1& w, const char* name) {
   return qobject_cast<MenuBar1*>(w.menuWidget())->menu(QString::fromLatin1(name));
 }
 
+// Counts the events of one type that reach an object.
+class EventCounter : public QObject {
+ public:
+  explicit EventCounter(QEvent::Type type) : type_(type) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == type_) ++count;
+    return false;
+  }
+  int count = 0;
+
+ private:
+  QEvent::Type type_;
+};
+
 }  // namespace
 
 class WindowEventsTest : public QObject {
@@ -127,6 +141,27 @@ class WindowEventsTest : public QObject {
     QCOMPARE(w.PDownFlag, panic);
     // Every key counts as dealt with.
     QVERIFY(w.Event_KeyDown(QString(QChar(key))));
+  }
+
+  void pointerMotionOverAnyPaneReachesTheWindow_data() {
+    QTest::addColumn<QString>("pane");
+    for (const char* name : {"GameArea", "ControlBackgroundCanvas", "ScoreIndicator",
+                             "SpeedIndicator", "StretchableIndicator"}) {
+      QTest::newRow(name) << QString(name);
+    }
+  }
+  void pointerMotionOverAnyPaneReachesTheWindow() {
+    QFETCH(QString, pane);
+    GameFixture f;
+    Window1& w = f.window();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    EventCounter moves(QEvent::MouseMove);
+    w.installEventFilter(&moves);
+    auto* canvas = w.findChild<platform::Canvas*>(pane);
+    QVERIFY(canvas);
+    QTest::mouseMove(canvas, QPoint(5, 5));
+    QTest::mouseMove(canvas, QPoint(9, 7));
+    QCOMPARE(moves.count, 2);
   }
 
   void closingStoresClampedBoundsAndKeepsTheHighScores_data() {
