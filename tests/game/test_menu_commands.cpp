@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "app/menu_bar.h"
+#include "dialogs/dialog_test_support.h"
 #include "game/game_fixture.h"
 #include "support/test_main.h"
 
@@ -182,6 +183,48 @@ class MenuCommandsTest : public QObject {
     f.window();
     MenuBar1::instance()->item(name)->trigger();
     QCOMPARE(f.platform.browser.opened, QList<QUrl>{address});
+  }
+
+  void modalWindowCommands_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("windowClass");
+    QTest::newRow("preferences") << "EditPreferences"
+                                 << "PrefWindow";
+    QTest::newRow("colours") << "ColorEditColor"
+                             << "ColorWindow";
+    QTest::newRow("winning phrases") << "SoundEditWinningPhrases"
+                                     << "GoodOnesWindow";
+    QTest::newRow("losing phrases") << "SoundEditLosingPhrases"
+                                    << "BadOnesWindow";
+    QTest::newRow("high scores") << "FileDisplayHighScores"
+                                 << "HighScoreWindow";
+  }
+  // Each command shows its one window modally and returns once it has
+  // closed; chosen again while the window is open, it shows that window.
+  void modalWindowCommands() {
+    QFETCH(QString, name);
+    QFETCH(QString, windowClass);
+    GameFixture f;
+    f.window();
+    QAction* item = MenuBar1::instance()->item(name);
+    QString shownClass;
+    bool sameAgain = false;
+    int windows = 0;
+    QVERIFY(pelloria::test::whileShownModally<dialogs::DialogWindow>(
+        item, [&](dialogs::DialogWindow& w) {
+          shownClass = QString::fromLatin1(w.metaObject()->className());
+          item->trigger();
+          sameAgain = QApplication::activeModalWidget() == &w;
+          for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<dialogs::DialogWindow*>(top);
+            if (d && !d->released() && top->metaObject() == w.metaObject()) ++windows;
+          }
+          w.reject();
+        }));
+    QCOMPARE(shownClass, windowClass);
+    QVERIFY(sameAgain);
+    QCOMPARE(windows, 1);
+    QVERIFY(!QApplication::activeModalWidget());
   }
 };
 

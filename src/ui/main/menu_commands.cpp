@@ -7,6 +7,7 @@
 #include "ui/dialogs/about_window.h"
 #include "ui/dialogs/color_window.h"
 #include "ui/dialogs/help_window.h"
+#include "ui/dialogs/high_score_window.h"
 #include "ui/dialogs/phrase_editor.h"
 #include "ui/dialogs/pref_window.h"
 #include "ui/main/window1.h"
@@ -187,6 +188,7 @@ bool Window1::SoundEditLosingPhrases_Action() {
   return true;
 }
 bool Window1::FileDisplayHighScores_Action() {
+  HighScoreWindow::instance().ShowModal();
   return true;
 }
 
