@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench build deps configure clean test-sanitize fuzz stress
+.PHONY: run test bench build deps configure clean test-sanitize fuzz stress soak
 
 deps:
 	@bash scripts/install-deps.sh
@@ -44,6 +44,10 @@ test-sanitize: deps
 # run 100).
 stress: build
 	./$(BUILD)/bin/prefs_kill_stress 1000
+
+# The scripted player on the real program for 10 minutes (the tests run 60 s).
+soak: build
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bin/pelloria_soak 600
 
 # libFuzzer on the preferences reader (clang); prints how many inputs ran.
 # A crashing input is left in build-fuzz/crashes/.

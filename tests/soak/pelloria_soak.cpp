@@ -1,0 +1,140 @@
+// The soak: a scripted player keeps its paddle under the ball and plays the
+// real program (real clock, sound and speech on, unthrottled) for the given
+// number of seconds, across many fields and games. It loses a ball on purpose
+// now and then so that games end, answers the game-over windows, and starts
+// the next game. It prints the fields cleared, the games played, the errors
+// that reached the last-chance handler, and the resident memory after the
+// first minute (or the first sixth of a shorter run) and at the end.
+//
+//   pelloria_soak SECONDS
+#include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/pelloria_pro.h"
+#include "app/zt_mod.h"
+#include "platform/canvas.h"
+#include "ui/dialogs/get_high_name_window.h"
+#include "ui/main/window1.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryMeasured = false;  // the sanitizer's quarantine grows by design
+#else
+constexpr bool kMemoryMeasured = true;
+#endif
+
+namespace {
+
+class SoakApp : public PelloriaPro {
+ public:
+  using PelloriaPro::PelloriaPro;
+  void handleUnhandledException(std::exception_ptr) override { ++errors; }
+  int errors = 0;
+};
+
+// Resident memory of this process in KiB.
+long residentKiB() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+  }
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int seconds = argc > 1 ? std::atoi(argv[1]) : 600;
+  QTemporaryDir home;
+  if (seconds <= 0 || !home.isValid()) return 2;
+  qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  SoakApp app(argc, argv);
+
+  App()->inittheprefs();
+  ZTMod::ps.throttled = false;
+  ZTMod::ps.soundon = true;
+  Window1& w = Window1::instance();
+  w.postprefs();
+
+  std::int64_t games = 0;
+  std::int64_t lastBalls = w.numballs;
+  bool missing = false;     // letting the ball go on purpose
+  QElapsedTimer sinceMiss;  // time since the last deliberate loss
+  sinceMiss.start();
+  long memoryEarly = -1;
+  const int earlyMs = std::min(60, seconds / 6) * 1000;
+  QElapsedTimer clock;
+  clock.start();
+
+  // The player: every pass of the event loop, the paddle goes under the ball
+  // (the pointer drives it); a modal window is answered; a waiting game is
+  // started with a click.
+  QTimer player;
+  player.setInterval(0);
+  QObject::connect(&player, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      if (auto* name = qobject_cast<GetHighNameWindow*>(modal)) {
+        name->NameText()->setText(QStringLiteral("Soak"));
+        name->PushButton2()->click();
+      } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->done(QDialog::Accepted);
+      }
+      return;
+    }
+    if (w.numballs < lastBalls) missing = false;  // a ball was lost
+    if (w.numballs < 0 && lastBalls >= 0) ++games;
+    lastBalls = w.numballs;
+    if (w.goflag == 0) {
+      if (w.numballs < 0) w.FileNew1PaddleGame_Action();
+      w.GameArea_MouseDown(*w.GameArea(), 10, 10);
+      return;
+    }
+    // Every 20 seconds of play, one ball is let go.
+    if (!missing && sinceMiss.elapsed() > 20000) {
+      missing = true;
+      sinceMiss.restart();
+    }
+    const std::int64_t ballCentre = w.xpos + w.theballsize / 2;
+    const std::int64_t target =
+        missing ? (ballCentre > w.rightwall / 2 ? 0 : w.rightwall) : ballCentre;
+    const std::int64_t across = missing ? w.bottomwall : w.ypos + w.theballsize / 2;
+    QCursor::setPos(w.GameArea()->mapToGlobal(QPoint(int(target), int(across))));
+  });
+  player.start();
+
+  QTimer early;
+  early.setSingleShot(true);
+  QObject::connect(&early, &QTimer::timeout, [&] { memoryEarly = residentKiB(); });
+  early.start(earlyMs);
+  QTimer end;
+  end.setSingleShot(true);
+  QObject::connect(&end, &QTimer::timeout, [&] { QApplication::exit(0); });
+  end.start(seconds * 1000);
+
+  QApplication::exec();
+  const long memoryEnd = residentKiB();
+  const long growth = memoryEnd - memoryEarly;
+  std::printf("soak: %d s played unthrottled with sound and speech on\n",
+              int(clock.elapsed() / 1000));
+  std::printf("soak: fields cleared %lld, games played %lld, errors %d\n",
+              static_cast<long long>(w.completedlevelscounter), static_cast<long long>(games),
+              app.errors);
+  std::printf("soak: resident memory %ld KiB after %d s, %ld KiB at the end (%+ld KiB)%s\n",
+              memoryEarly, earlyMs / 1000, memoryEnd, growth,
+              kMemoryMeasured ? "" : " (not judged under the address sanitizer)");
+  const bool ok = app.errors == 0 && (!kMemoryMeasured || growth < 2 * 1024);
+  std::printf("soak: %s\n", ok ? "PASSED" : "FAILED");
+  std::fflush(stdout);
+  // The program ends here, as the real one quits: no close steps are run.
+  std::_Exit(ok ? 0 : 1);
+}
