@@ -1,12 +1,100 @@
+// What the ball meets after each step: the bricks it touches, which it knocks
+// out and scores, and the paddle lines, where a paddle returns it at an angle
+// set by where it meets the paddle, or misses it.
+#include "app/zt_mod.h"
+#include "game/bounce.h"
+#include "game/brick_kinds.h"
+#include "game/field_layout.h"
+#include "game/sound_rule.h"
+#include "media/sounds.h"
 #include "ui/main/window1.h"
 
-// Not built yet: empty bodies.
+namespace {
 
-void Window1::checkhit() {}
-bool Window1::IsRectTouchingRect(const game::GameRect&, const game::GameRect&) {
-  return false;
+constexpr std::int32_t kHighestScore = 9999999;
+
+// A cleared field is replaced while the ball stays in play: the next field's
+// kinds and design, all bricks back, painted at once, then the multiplier
+// back to 1 and the level-start animation.
+void completeLevel(Window1& w) {
+  w.completedlevelscounter += 1;
+  w.setbricktypes();
+  w.chooserandomdesign();
+  w.initbricks(true);
+  w.GameArea()->refresh();
+  w.setbonusmultiplier(1);
+  w.dopizzazz();
 }
-void Window1::checkpaddle() {}
-void Window1::figangle(std::int64_t, std::int64_t&, std::int64_t&) {}
-void Window1::ConvertRectToSides(const game::GameRect&, std::int64_t&, std::int64_t&, std::int64_t&,
-                                 std::int64_t&) {}
+
+}  // namespace
+
+void Window1::ConvertRectToSides(const game::GameRect& r, std::int64_t& left, std::int64_t& top,
+                                 std::int64_t& right, std::int64_t& bottom) {
+  const game::bounce::Sides sides = game::bounce::sidesOf(r);
+  left = sides.left;
+  top = sides.top;
+  right = sides.right;
+  bottom = sides.bottom;
+}
+
+bool Window1::IsRectTouchingRect(const game::GameRect& a, const game::GameRect& b) {
+  return game::bounce::touching(a, b);
+}
+
+void Window1::checkhit() {
+  // Every present brick the ball touches goes in this one step, each with its
+  // points, its sound and its turn of the ball.
+  for (int row = 0; row < game::designs::kRows; ++row) {
+    for (int column = 0; column < game::designs::kColumns; ++column) {
+      if (BrickHit(row, column) != 0 || !IsRectTouchingRect(BrickRect(row, column), BallRect)) {
+        continue;
+      }
+      const std::int64_t kind = BrickType(row, column);
+      BrickHit(row, column) = 1;
+      ydir = -ydir;
+      bricks -= 1;
+      // At most 250 a hit: no overflow before the cap below.
+      score += static_cast<std::int32_t>(game::kinds::points(kind) * bonusmultiplier);
+      playpellorinsound(kind);
+      // A bonus brick scores at the multiplier it replaces.
+      if (game::kinds::isBonus(kind)) setbonusmultiplier(game::kinds::bonusMultiplierOf(kind));
+      if (score > kHighestScore) score = kHighestScore;
+      ScoreIndicator()->refresh();
+    }
+  }
+  GameArea()->invalidate();
+}
+
+void Window1::checkpaddle() {
+  const bool atBottomLine = ypos >= pdltop - theballsize - 1;
+  const bool atTopLine = optionnum >= 1 && ypos <= toppdlbot + 1;
+  if (atBottomLine || atTopLine) {
+    // A cleared field is replaced before the paddle is asked.
+    if (bricks == 0) completeLevel(*this);
+    // The top and the bottom paddle share xpaddle.
+    if (game::bounce::paddleReaches(xpaddle, thepaddlesize, xpos, theballsize)) {
+      figangle(xpaddle - xpos, xdir, xinc);
+      ydir = -ydir;
+      game::playIfSoundOn(hitpaddle);
+    } else {
+      dooops();
+    }
+  }
+
+  // A game that has just ended at a horizontal line stops here; a ball lost
+  // with balls left was served again, and the side test sees the new ball.
+  if (optionnum != 2 || numballs == -1) return;
+  const bool atSideLine = xpos >= rgtpdllft - theballsize - 1 || xpos <= lftpdlrgt + 1;
+  if (!atSideLine) return;
+  if (game::bounce::paddleReaches(ypaddle, thepaddlesize, ypos, theballsize)) {
+    figangle(ypaddle - ypos, ydir, yinc);
+    xdir = -xdir;
+    game::playIfSoundOn(hitpaddle);
+  } else {
+    dooops();
+  }
+}
+
+void Window1::figangle(std::int64_t offset, std::int64_t& direction, std::int64_t& step) {
+  game::bounce::returnAngle(offset, thepaddlesize, direction, step);
+}
