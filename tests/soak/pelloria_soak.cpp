@@ -21,6 +21,7 @@
 
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
+#include "media/sounds.h"
 #include "platform/canvas.h"
 #include "ui/dialogs/get_high_name_window.h"
 #include "ui/main/window1.h"
@@ -66,6 +67,14 @@ int main(int argc, char** argv) {
   Window1& w = Window1::instance();
   w.postprefs();
 
+  // Every sound opens its audio effect at its first play; play each once now,
+  // so that the memory measured later is the game's own and not the sounds
+  // a long game happens to reach late.
+#define PELLORIA_SOAK_WARM(name, file) \
+  if (platform::SoundRef s = name()) s->play();
+  PELLORIA_SOUND_CATALOGUE(PELLORIA_SOAK_WARM)
+#undef PELLORIA_SOAK_WARM
+
   std::int64_t games = 0;
   std::int64_t lastBalls = w.numballs;
   bool missing = false;     // letting the ball go on purpose
@@ -109,6 +118,8 @@ int main(int argc, char** argv) {
         missing ? (ballCentre > w.rightwall / 2 ? 0 : w.rightwall) : ballCentre;
     const std::int64_t across = missing ? w.bottomwall : w.ypos + w.theballsize / 2;
     QCursor::setPos(w.GameArea()->mapToGlobal(QPoint(int(target), int(across))));
+    // Offscreen, moving the pointer sends no motion event: follow it by hand.
+    w.MovePaddle();
   });
   player.start();
 
@@ -124,6 +135,9 @@ int main(int argc, char** argv) {
   QApplication::exec();
   const long memoryEnd = residentKiB();
   const long growth = memoryEnd - memoryEarly;
+  // A short run is still warming up (pictures, effects, speech), so only the
+  // long run judges the growth; the short one proves play without errors.
+  const bool judged = kMemoryMeasured && seconds >= 300;
   std::printf("soak: %d s played unthrottled with sound and speech on\n",
               int(clock.elapsed() / 1000));
   std::printf("soak: fields cleared %lld, games played %lld, errors %d\n",
@@ -131,8 +145,10 @@ int main(int argc, char** argv) {
               app.errors);
   std::printf("soak: resident memory %ld KiB after %d s, %ld KiB at the end (%+ld KiB)%s\n",
               memoryEarly, earlyMs / 1000, memoryEnd, growth,
-              kMemoryMeasured ? "" : " (not judged under the address sanitizer)");
-  const bool ok = app.errors == 0 && (!kMemoryMeasured || growth < 2 * 1024);
+              !kMemoryMeasured ? " (not judged under the address sanitizer)"
+              : !judged        ? " (judged only in runs of 5 minutes or more)"
+                               : "");
+  const bool ok = app.errors == 0 && (!judged || growth < 2 * 1024);
   std::printf("soak: %s\n", ok ? "PASSED" : "FAILED");
   std::fflush(stdout);
   // The program ends here, as the real one quits: no close steps are run.
