@@ -1,10 +1,59 @@
+// Ball and paddle motion: the window's side of game/motion_math.h.
+#include "app/zt_mod.h"
+#include "game/motion_math.h"
+#include "game/play_sounds.h"
+#include "media/sounds.h"
+#include "platform/services.h"
 #include "ui/main/window1.h"
 
-// Not built yet: empty bodies.
+void Window1::redomeasures() {
+  const platform::Canvas* area = GameArea();
+  game::applyFieldLines(*this, game::fieldLines(area->width(), area->height()));
+}
 
-void Window1::initball() {}
-void Window1::initpaddle() {}
-void Window1::redomeasures() {}
-void Window1::MovePaddle() {}
-void Window1::MoveBall() {}
-void Window1::dothepanic() {}
+void Window1::initball() {
+  redomeasures();
+  game::placeServedBall(*this, GameArea()->width());
+}
+
+void Window1::initpaddle() {
+  redomeasures();
+  game::placePaddlesAtStart(*this);
+}
+
+void Window1::MoveBall() {
+  const game::BallStepEvents met = game::stepBall(*this, ZTMod::ps.speedchoice);
+  if (met.rightWall) game::playSound(hitrightwall);
+  if (met.leftWall) game::playSound(hitleftwall);
+  if (met.topWall) {
+    game::playSound(hittopwall);
+    if (met.levelComplete) levelcomplete();
+  }
+  GameArea()->invalidate();
+}
+
+void Window1::MovePaddle() {
+  const QPoint at = platform::pointer().position();
+  platform::Canvas* area = GameArea();
+  const bool skipJump = ZTMod::justcenteredflag;
+  ZTMod::justcenteredflag = false;
+  if (game::followPointer(*this, at.x(), at.y(), skipJump, area->width(), area->height())) {
+    area->invalidate();
+  }
+}
+
+void Window1::dothepanic() {
+  if (!game::panicAllowed(*this)) return;
+  game::reverseForPanic(*this, getrandomnumber(0, 1000));
+  game::playSound(panic);
+}
+
+void Window1::levelcomplete() {
+  completedlevelscounter += 1;
+  setbricktypes();
+  chooserandomdesign();
+  initbricks(true);
+  GameArea()->refresh();
+  setbonusmultiplier(1);
+  dopizzazz();
+}

@@ -1,9 +1,72 @@
+// Sounds and speech of play.
+#include "game/play_sounds.h"
+
+#include <array>
+
+#include "app/zt_mod.h"
+#include "media/sounds.h"
 #include "ui/main/window1.h"
 
-// Not built yet: empty bodies.
+namespace game {
 
-void Window1::playpellorinsound(std::int64_t) {}
-void Window1::changethepelloriasound() {}
-void Window1::SpeakIt(const QString&) {}
-void Window1::talkarandomgood() {}
-void Window1::talkarandombad() {}
+void playSound(SoundAccessor accessor) {
+  if (!ZTMod::ps.soundon) return;
+  if (platform::SoundRef sound = accessor()) sound->play();
+}
+
+void playSound(const platform::SoundRef& sound) {
+  if (ZTMod::ps.soundon && sound) sound->play();
+}
+
+}  // namespace game
+
+namespace {
+
+constexpr std::int64_t kPlainBrick = 0;
+constexpr std::int64_t kSoundChanger = 3;
+constexpr std::int64_t kPlainBrickSoundCount = 44;
+constexpr int kSoundChangerDraws = 10;
+
+// The sounds of brick kinds 1..12 but 3, which plays a plain-brick sound.
+const std::array<game::SoundAccessor, 13> kBrickKindSounds = {
+    nullptr, point5,  point25, nullptr, bonus21, bonus31,  bonus41,
+    bonus51, bonus61, bonus71, bonus81, bonus91, bonus101,
+};
+
+}  // namespace
+
+void Window1::playpellorinsound(std::int64_t kind) {
+  if (!ZTMod::ps.soundon) return;
+  if (kind == kPlainBrick) {
+    game::playSound(PelloriaSounds(pelloriasoundresourceindex));
+  } else if (kind == kSoundChanger) {
+    changethepelloriasound();
+    game::playSound(PelloriaSounds(pelloriasoundresourceindex));
+  } else if (kind > 0 && kind < static_cast<std::int64_t>(kBrickKindSounds.size())) {
+    game::playSound(kBrickKindSounds[static_cast<std::size_t>(kind)]);
+  }
+}
+
+void Window1::changethepelloriasound() {
+  const std::int64_t old = pelloriasoundresourceindex;
+  for (int draw = 0; draw < kSoundChangerDraws; ++draw) {
+    pelloriasoundresourceindex = getrandomnumber(0, kPlainBrickSoundCount - 1);
+    if (pelloriasoundresourceindex != old) return;
+  }
+}
+
+void Window1::SpeakIt(const QString& text) {
+  if (ZTMod::ps.soundon) platform::speech().speak(text);
+}
+
+void Window1::talkarandomgood() {
+  const std::int64_t n = ZTMod::ps.numwinphrases;
+  if (n > 0)
+    SpeakIt(ZTMod::ps.winphrases.Get(static_cast<std::int32_t>(getrandomnumber(0, n - 1))));
+}
+
+void Window1::talkarandombad() {
+  const std::int64_t n = ZTMod::ps.numlosephrases;
+  if (n > 0)
+    SpeakIt(ZTMod::ps.losephrases.Get(static_cast<std::int32_t>(getrandomnumber(0, n - 1))));
+}

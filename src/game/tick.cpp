@@ -1,18 +1,216 @@
+// The game tick, run control, the waits and the pointer.
+#include <QCoreApplication>
+#include <QPointF>
+
+#include "app/zt_mod.h"
+#include "game/play_sounds.h"
+#include "game/run_control.h"
+#include "media/sounds.h"
+#include "platform/services.h"
 #include "ui/main/window1.h"
 
-// Not built yet: empty bodies.
+namespace {
 
-void Window1::donewgame(std::int64_t) {}
-void Window1::delay(std::int64_t) {}
-void Window1::writemess(const QString&) {}
-void Window1::flashtogo() {}
-void Window1::delayanimate(std::int64_t) {}
-void Window1::showthecursor() {}
-void Window1::hidethecursor() {}
-void Window1::centerthemouse() {}
+// A ball step with its brick and paddle tests.
+void ballStep(Window1& w) {
+  w.MoveBall();
+  w.checkhit();
+  w.checkpaddle();
+}
+
+constexpr int kFlashes = 6;
+constexpr std::int64_t kFlashTicks = 5;
+constexpr std::int64_t kFirstServeTicks = 20;
+
+}  // namespace
+
+void Window1::MyTimer_Action(platform::TimerControl&) {
+  // A firing while a tick runs (inside one of its waits) is dropped; the
+  // running tick arranges the next firing when it ends.
+  if (tickRunning_) return;
+  tickRunning_ = true;
+  struct EndOfTick {
+    Window1& w;
+    ~EndOfTick() {
+      w.tickRunning_ = false;
+      w.scheduleTick();
+    }
+  } endOfTick{*this};
+
+  if (goflag != 1) return;
+
+  if (game::firstServeDue(*this)) {
+    numballs -= 1;
+    flashtogo();
+    BallsIndicator()->refresh();
+    game::playSound(doublenote);
+    delayanimate(kFirstServeTicks);
+    game::playSound(doublenote);
+    // Settings changed before the first serve do not mark the game's score.
+    ballchangeflag = false;
+    paddlechangeflag = false;
+    speedchangeflag = false;
+    writemess(ClickToPauseString);
+  }
+
+  if (PDownFlag) {
+    dothepanic();
+    PDownFlag = false;
+  }
+
+  checkfreeball();
+
+  if (ZTMod::ps.throttled) {
+    // At most one step per tick, and no catching up after a long tick.
+    const std::int64_t now = platform::tickClock().ticks();
+    if (game::throttledStepDue(*this, now)) {
+      ballStep(*this);
+      LastBallMoveTick = now;
+    }
+  } else {
+    ballStep(*this);
+  }
+}
+
+void Window1::scheduleTick() {
+  platform::TimerControl* timer = MyTimer();
+  const game::NextFiring next = game::nextFiring(*this, ZTMod::ps.throttled != 0);
+  switch (next.kind) {
+    case game::NextFiring::Kind::None:
+      timer->hold();
+      break;
+    case game::NextFiring::Kind::AtTick:
+      timer->fireIn(platform::tickClock().msUntilTick(next.tick));
+      break;
+    case game::NextFiring::Kind::EveryPass:
+      timer->resume();
+      break;
+  }
+}
+
 bool Window1::GameArea_MouseDown(platform::Canvas&, std::int64_t, std::int64_t) {
+  if (goflag == 0) {
+    // After the last ball a click does nothing; only a new game leaves there.
+    if (numballs != -1) {
+      goflag = 1;
+      writemess(ClickToPauseString);
+      hidethecursor();
+      scheduleTick();
+    }
+  } else {
+    goflag = 0;
+    writemess(ClickString);
+    showthecursor();
+  }
   return false;
 }
-void Window1::GameArea_MouseEnter(platform::Canvas&) {}
-void Window1::GameArea_MouseExit(platform::Canvas&) {}
-void Window1::MyTimer_Action(platform::TimerControl&) {}
+
+void Window1::GameArea_MouseEnter(platform::Canvas&) {
+  if (goflag == 1) {
+    hidethecursor();
+  } else {
+    showthecursor();
+  }
+}
+
+void Window1::GameArea_MouseExit(platform::Canvas&) {
+  showthecursor();
+}
+
+void Window1::donewgame(std::int64_t paddles) {
+  ZTMod::ps.numpaddles = static_cast<std::int32_t>(paddles);
+  optionnum = game::optionnumFor(ZTMod::ps.numpaddles);
+  score = 0;
+  ScoreIndicator()->refresh();
+  numballs = maxballs;
+  BallsIndicator()->refresh();
+  initball();
+  initpaddle();
+  chooserandomdesign();
+  initbricks(true);
+  paniccounter = 0;
+  completedlevelscounter = 0;
+  setlohiscore();
+  game::clearExtraBallFlags(*this);
+  ballchangeflag = false;
+  paddlechangeflag = false;
+  speedchangeflag = false;
+  setbricktypes();
+  writemess(ClickString);
+  goflag = 0;
+  pelloriasoundresourceindex = 0;
+  setbonusmultiplier(1);
+  GameArea()->refresh();
+  dopizzazz();
+}
+
+void Window1::flashtogo() {
+  const auto flashSixTimes = [this] {
+    for (int i = 0; i < kFlashes; ++i) {
+      for (const bool grey : {true, false}) {
+        BallsBackgroundChangeFlag = grey;
+        BallsIndicator()->refresh();
+        UpdateNow();
+        delayanimate(kFlashTicks);
+      }
+    }
+  };
+  eraseball();
+  // The reserve pane still counts the ball being served.
+  numballs += 1;
+  flashSixTimes();
+  initball();
+  numballs -= 1;
+  game::playSound(BallReady);
+  flashSixTimes();
+}
+
+bool Window1::waitsMustEnd() const {
+  return closing_ || QCoreApplication::closingDown();
+}
+
+void Window1::delay(std::int64_t ticks) {
+  platform::Clock& clock = platform::tickClock();
+  const std::int64_t start = clock.ticks();
+  ++waitDepth_;
+  while (clock.ticks() < start + ticks && !waitsMustEnd()) clock.processPendingEvents();
+  --waitDepth_;
+  // A window closed during the wait goes once the handler that waited has
+  // returned to the event loop, never under it.
+  if (waitDepth_ == 0 && deleteAfterWaits_) {
+    deleteAfterWaits_ = false;
+    deleteLater();
+  }
+}
+
+void Window1::delayanimate(std::int64_t ticks) {
+  for (std::int64_t i = 1; i <= ticks && !waitsMustEnd(); ++i) {
+    MovePaddle();
+    UpdateNow();
+    delay(1);
+  }
+}
+
+void Window1::UpdateNow() {
+  // Invalidated parts are painted on the window's pending update request.
+  QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+}
+
+void Window1::writemess(const QString& text) {
+  MessageText = text;
+  MessageArea()->refresh();
+}
+
+void Window1::showthecursor() {
+  platform::pointer().show();
+}
+
+void Window1::hidethecursor() {
+  platform::pointer().hide();
+}
+
+void Window1::centerthemouse() {
+  const QPointF centre(Left() + Width() / 2.0, Top() + Height() / 2.0);
+  platform::pointer().moveTo(QPoint(static_cast<int>(centre.x()), static_cast<int>(centre.y())));
+  ZTMod::justcenteredflag = true;
+}

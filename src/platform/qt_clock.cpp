@@ -1,19 +1,44 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
+#include <limits>
 
 #include "platform/qt_services.h"
 
 namespace platform::qt {
 namespace {
 
+constexpr std::int64_t kTicksPerSecond = 60;
+
 class QtClock final : public Clock {
  public:
-  QtClock() { started_.start(); }
-  std::int64_t ticks() override { return started_.elapsed() * 60 / 1000; }
-  void processPendingEvents() override { QCoreApplication::processEvents(); }
+  QtClock() {
+    started_.start();
+    wakeUp_.setSingleShot(true);
+    wakeUp_.setTimerType(Qt::PreciseTimer);
+  }
+
+  std::int64_t ticks() override { return started_.elapsed() * kTicksPerSecond / 1000; }
+
+  void processPendingEvents() override {
+    // The wake-up ends the sleep when the next tick begins, so that a wait on
+    // the count never oversleeps a tick and never polls.
+    wakeUp_.start(msUntilTick(ticks() + 1));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+
+  int msUntilTick(std::int64_t tick) override {
+    // The first millisecond at which the count reads `tick`, rounded up.
+    const std::int64_t due = (tick * 1000 + kTicksPerSecond - 1) / kTicksPerSecond;
+    const std::int64_t left = due - started_.elapsed();
+    if (left <= 0) return 0;
+    return left > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                  : static_cast<int>(left);
+  }
 
  private:
   QElapsedTimer started_;  // monotonic
+  QTimer wakeUp_;
 };
 
 }  // namespace

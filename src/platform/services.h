@@ -11,14 +11,17 @@
 // a ScopedServices object has installed others.
 namespace platform {
 
-// The 1/60-second tick count and the busy-wait step.
+// The 1/60-second tick count and the step of every wait.
 class Clock {
  public:
   virtual ~Clock() = default;
   // Ticks of 1/60 second since an arbitrary start; never goes back.
   virtual std::int64_t ticks() = 0;
-  // Lets the application process its pending events once.
+  // One pass of a wait: processes the pending events, and when there are
+  // none, sleeps until an event arrives or the next tick begins. Never spins.
   virtual void processPendingEvents() = 0;
+  // Milliseconds until the count reaches `tick`; 0 when it has already.
+  virtual int msUntilTick(std::int64_t tick) = 0;
 };
 
 // The mouse pointer, in global screen coordinates.

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QList>
+#include <QPointer>
+#include <QtTest>
 #include <memory>
 
 #include "app/pelloria_pro.h"
@@ -16,7 +19,13 @@
 //   GameFixture f;                 // in each test function
 //   Window1& w = f.window();
 //   f.platform.clock.set(5000);
+//   f.newGame(1);                  // a game of one paddle, not started
+//   f.clickGameArea();             // running
+//   f.tick();                      // one firing of the game timer
 //   QCOMPARE(f.platform.audio.played, ...);
+//
+// The fake clock advances by one tick on every pass of a wait, so waits end
+// after as many passes as they wait ticks, without any wall-clock time.
 namespace pelloria::test {
 
 class GameFixture {
@@ -26,20 +35,59 @@ class GameFixture {
     if (PelloriaPro* app = qobject_cast<PelloriaPro*>(QCoreApplication::instance())) {
       app->inittheprefs();
     }
+    ZTMod::justcenteredflag = false;
   }
-  ~GameFixture() { discardOpenWindow(); }
+  ~GameFixture() {
+    Window1::closeHandlerForTests = nullptr;
+    discardOpenWindow();
+  }
   GameFixture(const GameFixture&) = delete;
   GameFixture& operator=(const GameFixture&) = delete;
 
-  // The main window, built and opened on the first call.
-  Window1& window() { return Window1::instance(); }
+  // The main window, built and opened on the first call and then shown on
+  // the screen, so that its panes paint when refreshed.
+  Window1& window() {
+    const bool fresh = Window1::openInstance() == nullptr;
+    Window1& w = Window1::instance();
+    if (fresh && !QTest::qWaitForWindowExposed(&w)) qWarning("the main window was not exposed");
+    return w;
+  }
+
+  // Sizes as the choosers set them from the default record (ball and paddle
+  // code 3), then a new game of that many paddles; the game is not started.
+  void newGame(std::int64_t paddles = 1) {
+    Window1& w = window();
+    w.theballsize = 16;
+    w.thepaddlesize = 105;
+    w.donewgame(paddles);
+  }
+
+  // A click in the game area, as the player makes it.
+  void clickGameArea() { QTest::mouseClick(window().GameArea(), Qt::LeftButton); }
+
+  // One firing of the game timer.
+  void tick() {
+    Window1& w = window();
+    w.MyTimer_Action(*w.MyTimer());
+  }
+
+  // Replaces the close handler by a counter of its runs for this test.
+  std::shared_ptr<int> countCloses() {
+    auto count = std::make_shared<int>(0);
+    Window1::closeHandlerForTests = [count](Window1&) { ++*count; };
+    return count;
+  }
 
   platform::testing::TestPlatform platform;
 
  private:
   // Deletes the open main window without running its close steps, so that
-  // no test saves the record or quits the application by accident.
-  static void discardOpenWindow() { delete Window1::openInstance(); }
+  // no test saves the record or quits the application by accident; a window
+  // a test has closed goes with the deletions still pending.
+  static void discardOpenWindow() {
+    delete Window1::openInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 };
 
 // The application object for tests that reach the end of a run: the exit

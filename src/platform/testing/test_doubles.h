@@ -21,6 +21,11 @@ class FakeClock final : public Clock {
  public:
   std::int64_t ticks() override { return ticks_; }
   void processPendingEvents() override;
+  // The fake count moves only when the test or a pass moves it: a count not
+  // yet reached is one tick's length away per tick.
+  int msUntilTick(std::int64_t tick) override {
+    return tick <= ticks_ ? 0 : static_cast<int>((tick - ticks_) * 17);
+  }
 
   void set(std::int64_t ticks) { ticks_ = ticks; }
   void advance(std::int64_t by = 1) { ticks_ += by; }

@@ -183,9 +183,26 @@ void Window1::Event_Open() {
 }
 
 void Window1::closeEvent(QCloseEvent* event) {
-  Event_Close();
+  // The close handler runs once, however many ways the close arrives (the
+  // close box, Quit, the platform's quit closing every window).
+  if (!closing_) {
+    closing_ = true;
+    if (closeHandlerForTests) {
+      closeHandlerForTests(*this);
+    } else {
+      Event_Close();
+    }
+  }
   QMainWindow::closeEvent(event);
-  if (event->isAccepted() && openWindow() == this) openWindow() = nullptr;
+  if (!event->isAccepted()) return;
+  if (openWindow() == this) openWindow() = nullptr;
+  // Closed inside a wait, the window still has a handler running on it: the
+  // outermost wait releases it when it ends (see delay), and every wait ends
+  // at once from now on.
+  if (waitDepth_ > 0) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    deleteAfterWaits_ = true;
+  }
 }
 
 // ---- Control accessors ---------------------------------------------------

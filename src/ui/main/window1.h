@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "game/game_state.h"
@@ -274,6 +275,17 @@ class Window1 : public QMainWindow, public game::GameState {
   void centerthemouse();                  // tick.cpp
   void dopizzazz();                       // field.cpp
 
+  // ---- Run control and motion (src/game/tick.cpp, motion.cpp) ----------
+
+  // Paints at once every part of the window that waits to be repainted.
+  void UpdateNow();
+  // The level-complete steps: a cleared field is replaced by a new one while
+  // the ball stays in play.
+  void levelcomplete();  // motion.cpp
+  // Tests of the closing put a stand-in here; the game leaves it empty and
+  // the close runs Event_Close.
+  static inline std::function<void(Window1&)> closeHandlerForTests;
+
   // ---- The window's bounds (content area, screen pixels) ---------------
 
   int Left() const;
@@ -309,4 +321,17 @@ class Window1 : public QMainWindow, public game::GameState {
 
   QWidget* content_ = nullptr;
   platform::EdgeLocks* locks_ = nullptr;
+
+  // Run control (src/game/tick.cpp).
+  // Arranges MyTimer's next firing from the run state, so that an idle game
+  // costs no firings at all.
+  void scheduleTick();
+  // Whether a wait must end at once: the window closes or the application
+  // quits.
+  bool waitsMustEnd() const;
+  bool tickRunning_ = false;
+  // Waits under way; while any runs, a closed window is kept alive.
+  int waitDepth_ = 0;
+  bool closing_ = false;
+  bool deleteAfterWaits_ = false;
 };

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/game_state.h"
+
+// Ball and paddle motion as plain computations on the game state, testable
+// without a window. The window's methods add the sounds, the pointer and the
+// repaints.
+namespace game {
+
+// The lines of the field for a game area of this size.
+struct FieldLines {
+  std::int64_t bottomwall = 0;
+  std::int64_t pdltop = 0;
+  std::int64_t toppdlbot = 0;
+  std::int64_t lftpdlrgt = 0;
+  std::int64_t rgtpdllft = 0;
+  std::int64_t rightwall = 0;
+};
+FieldLines fieldLines(std::int64_t width, std::int64_t height);
+void applyFieldLines(GameState& s, const FieldLines& lines);
+
+// Places a served ball in the middle of the area, rising straight up.
+void placeServedBall(GameState& s, std::int64_t width);
+
+// Puts the paddles at their start and places all four paddle rectangles.
+void placePaddlesAtStart(GameState& s);
+
+// The factor of a step's length for a speed code: the code itself in 0..4,
+// else 1.
+std::int64_t speedFactor(std::int64_t speedchoice);
+
+// What a ball step met; the caller plays the sounds and runs the level end.
+struct BallStepEvents {
+  bool rightWall = false;
+  bool leftWall = false;
+  bool topWall = false;
+  // The top wall of a 1-paddle game was reached with no bricks left.
+  bool levelComplete = false;
+};
+// One ball step: moves the ball, clamps it at the walls (turning it there)
+// and at the paddle lines (leaving its direction), and moves BallRect along.
+BallStepEvents stepBall(GameState& s, std::int64_t speedchoice);
+
+// The paddles follow a pointer now at (x, y). With `skipJump` the motion is
+// only taken as the new reference and nothing moves. Returns whether the
+// paddles were moved (and the area needs a repaint).
+bool followPointer(GameState& s, std::int64_t x, std::int64_t y, bool skipJump, std::int64_t width,
+                   std::int64_t height);
+
+// Whether the panic may reverse the ball now.
+bool panicAllowed(const GameState& s);
+// Reverses one direction of the ball by a draw r of 0..1000: x when even.
+void reverseForPanic(GameState& s, std::int64_t r);
+
+}  // namespace game

@@ -1,0 +1,455 @@
+// The game tick, the run states, the waits, the timer's pacing and the
+// pointer.
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include "game/game_fixture.h"
+#include "support/test_main.h"
+
+using pelloria::test::GameFixture;
+
+namespace {
+
+const QString kClick = QStringLiteral("Click in the Game Area to Begin...");
+const QString kPause = QStringLiteral("Click to Pause");
+
+enum class RunState { NotStarted, Running, Paused, Over };
+
+// Brings a new game of the fixture into a run state.
+void enter(GameFixture& f, RunState state) {
+  Window1& w = f.window();
+  f.newGame();
+  switch (state) {
+    case RunState::NotStarted:
+      break;
+    case RunState::Running:
+      f.clickGameArea();
+      break;
+    case RunState::Paused:
+      f.clickGameArea();
+      f.clickGameArea();
+      break;
+    case RunState::Over:
+      w.numballs = -1;
+      w.writemess(QStringLiteral("Game Over"));
+      break;
+  }
+}
+
+// Records the ball-reserve pane's paints: grey or white, and the balls shown.
+class ReservePaints : public QObject {
+ public:
+  explicit ReservePaints(Window1& w) : w_(w) { w.BallsIndicator()->installEventFilter(this); }
+  QList<QPair<bool, qint64>> paints;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) paints.append({w_.BallsBackgroundChangeFlag, w_.numballs});
+    return false;
+  }
+
+ private:
+  Window1& w_;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(RunState)
+
+class RunControlTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void clicksMoveBetweenTheRunStates_data() {
+    QTest::addColumn<RunState>("from");
+    QTest::addColumn<qint64>("goflagAfter");
+    QTest::addColumn<QString>("messageAfter");
+    QTest::addColumn<bool>("pointerHiddenAfter");
+    QTest::newRow("not started -> running") << RunState::NotStarted << qint64(1) << kPause << true;
+    QTest::newRow("running -> paused") << RunState::Running << qint64(0) << kClick << false;
+    QTest::newRow("paused -> running") << RunState::Paused << qint64(1) << kPause << true;
+    QTest::newRow("over stays over")
+        << RunState::Over << qint64(0) << QStringLiteral("Game Over") << false;
+  }
+  void clicksMoveBetweenTheRunStates() {
+    QFETCH(RunState, from);
+    QFETCH(qint64, goflagAfter);
+    QFETCH(QString, messageAfter);
+    QFETCH(bool, pointerHiddenAfter);
+    GameFixture f;
+    Window1& w = f.window();
+    enter(f, from);
+    const qint64 balls = w.numballs;
+
+    f.clickGameArea();
+
+    QCOMPARE(w.goflag, goflagAfter);
+    QCOMPARE(w.MessageText, messageAfter);
+    QCOMPARE(f.platform.pointer.isHidden(), pointerHiddenAfter);
+    QCOMPARE(w.numballs, balls);
+  }
+
+  void aNewGameFromAnyStateLeavesItNotStarted_data() {
+    QTest::addColumn<RunState>("from");
+    QTest::newRow("not started") << RunState::NotStarted;
+    QTest::newRow("running") << RunState::Running;
+    QTest::newRow("paused") << RunState::Paused;
+    QTest::newRow("over") << RunState::Over;
+  }
+  void aNewGameFromAnyStateLeavesItNotStarted() {
+    QFETCH(RunState, from);
+    GameFixture f;
+    Window1& w = f.window();
+    enter(f, from);
+    w.score = 1234;
+    w.count9kflag = 1;
+    w.paniccounter = 1;
+    w.completedlevelscounter = 3;
+    w.pelloriasoundresourceindex = 17;
+    w.speedchangeflag = true;
+    w.PDownFlag = true;
+    w.LastBallMoveTick = 77;
+
+    f.newGame(4);
+
+    QCOMPARE(w.goflag, qint64(0));
+    QCOMPARE(w.numballs, qint64(5));
+    QCOMPARE(w.score, 0);
+    QCOMPARE(w.count9kflag, qint64(0));
+    QCOMPARE(w.paniccounter, qint64(0));
+    QCOMPARE(w.completedlevelscounter, qint64(0));
+    QCOMPARE(w.pelloriasoundresourceindex, qint64(0));
+    QVERIFY(!w.speedchangeflag);
+    QCOMPARE(w.MessageText, kClick);
+    QCOMPARE(w.optionnum, qint64(2));
+    QCOMPARE(ZTMod::ps.numpaddles, 4);
+    // Left as they were.
+    QVERIFY(w.PDownFlag);
+    QCOMPARE(w.LastBallMoveTick, qint64(77));
+  }
+
+  void theGameKindFollowsTheNumberOfPaddles_data() {
+    QTest::addColumn<qint64>("paddles");
+    QTest::addColumn<qint64>("optionnum");
+    QTest::newRow("1") << qint64(1) << qint64(0);
+    QTest::newRow("2") << qint64(2) << qint64(1);
+    QTest::newRow("4") << qint64(4) << qint64(2);
+    QTest::newRow("3 plays as 1") << qint64(3) << qint64(0);
+  }
+  void theGameKindFollowsTheNumberOfPaddles() {
+    QFETCH(qint64, paddles);
+    QFETCH(qint64, optionnum);
+    GameFixture f;
+    f.newGame(paddles);
+    QCOMPARE(f.window().optionnum, optionnum);
+    QCOMPARE(ZTMod::ps.numpaddles, std::int32_t(paddles));
+  }
+
+  void thePointerFollowsTheRunStateOverTheGameArea() {
+    GameFixture f;
+    Window1& w = f.window();
+    enter(f, RunState::Running);
+    w.GameArea_MouseExit(*w.GameArea());
+    QVERIFY(!f.platform.pointer.isHidden());
+    w.GameArea_MouseEnter(*w.GameArea());
+    QVERIFY(f.platform.pointer.isHidden());
+    f.clickGameArea();
+    w.GameArea_MouseEnter(*w.GameArea());
+    QVERIFY(!f.platform.pointer.isHidden());
+  }
+
+  void theFirstServeFlashesPlaysAndStepsInOneTick() {
+    GameFixture f;
+    Window1& w = f.window();
+    f.newGame();
+    w.ballchangeflag = w.paddlechangeflag = w.speedchangeflag = true;
+    f.platform.audio.played.clear();
+    ReservePaints reserve(w);
+    f.clickGameArea();
+
+    f.tick();
+
+    QList<QPair<bool, qint64>> flashes;
+    for (qint64 balls : {5, 4}) {
+      for (int i = 0; i < 6; ++i) flashes << qMakePair(true, balls) << qMakePair(false, balls);
+    }
+    flashes << qMakePair(false, qint64(4));  // the pane repainted after the serve
+    QCOMPARE(reserve.paints, flashes);
+    QCOMPARE(f.platform.audio.played,
+             (QStringList{"BallReady.wav", "doublenote.wav", "doublenote.wav"}));
+    QCOMPARE(w.numballs, qint64(4));
+    QVERIFY(!w.ballchangeflag && !w.paddlechangeflag && !w.speedchangeflag);
+    QCOMPARE(w.MessageText, kPause);
+    // Served at 333, 389 and already one step of 3 x 3 pixels up.
+    QCOMPARE(w.xpos, qint64(333));
+    QCOMPARE(w.ypos, qint64(380));
+
+    // Pause and resume: no new serve.
+    f.clickGameArea();
+    f.clickGameArea();
+    reserve.paints.clear();
+    f.platform.audio.played.clear();
+    f.platform.clock.advance(1);
+    f.tick();
+    QCOMPARE(w.numballs, qint64(4));
+    QVERIFY(reserve.paints.isEmpty());
+    QVERIFY(f.platform.audio.played.isEmpty());
+    QCOMPARE(w.ypos, qint64(371));
+  }
+
+  void theServeAnimationTakesItsTicks() {
+    GameFixture f;
+    Window1& w = f.window();
+    f.newGame();
+    f.clickGameArea();
+    const std::int64_t start = f.platform.clock.ticks();
+    f.tick();
+    // 24 flashes of 5 ticks and the first serve's 20.
+    QCOMPARE(f.platform.clock.ticks() - start, std::int64_t(24 * 5 + 20));
+    QCOMPARE(w.LastBallMoveTick, f.platform.clock.ticks());
+  }
+
+  void soundOffServesInSilence() {
+    GameFixture f;
+    f.newGame();
+    ZTMod::ps.soundon = false;
+    f.platform.audio.played.clear();
+    f.clickGameArea();
+    f.tick();
+    QVERIFY(f.platform.audio.played.isEmpty());
+    QCOMPARE(f.window().numballs, qint64(4));
+  }
+
+  void throttledStepsAtMostOncePerTick() {
+    GameFixture f;
+    Window1& w = f.window();
+    f.newGame();
+    f.clickGameArea();
+    f.tick();  // the serve: over two seconds of ticks
+    const std::int64_t y = w.ypos;
+
+    f.tick();  // the same tick count: no step, and no catching up
+    QCOMPARE(w.ypos, y);
+    f.platform.clock.advance(1);
+    f.tick();
+    f.tick();
+    QCOMPARE(w.ypos, y - 9);
+    f.platform.clock.advance(30);
+    f.tick();
+    QCOMPARE(w.ypos, y - 18);
+  }
+
+  void unthrottledStepsOnEveryFiring() {
+    GameFixture f;
+    Window1& w = f.window();
+    ZTMod::ps.throttled = false;
+    f.newGame();
+    f.clickGameArea();
+    f.tick();
+    const std::int64_t y = w.ypos;
+    f.tick();
+    f.tick();
+    QCOMPARE(w.ypos, y - 18);
+  }
+
+  void aPendingPanicRunsOnTheNextTick() {
+    GameFixture f;
+    Window1& w = f.window();
+    f.newGame();
+    f.clickGameArea();
+    f.tick();
+    w.xinc = 2;  // a ball that moves on both axes can be turned
+    w.PDownFlag = true;
+    f.platform.audio.played.clear();
+    f.tick();
+    QVERIFY(!w.PDownFlag);
+    QCOMPARE(w.paniccounter, qint64(1));
+    QCOMPARE(f.platform.audio.played, QStringList{"panic.wav"});
+  }
+
+  void theTimerFiresOnlyWhenATickCanDoSomething() {
+    GameFixture f;
+    Window1& w = f.window();
+    platform::TimerControl* timer = w.MyTimer();
+    f.newGame();
+    f.tick();
+    QVERIFY(!timer->pending());  // not started: no firings at all
+
+    f.clickGameArea();
+    QCOMPARE(timer->pendingInterval(), 0);  // the serve comes on the next pass
+
+    f.tick();
+    // Throttled: one firing at the start of the next tick.
+    QCOMPARE(timer->pendingInterval(), f.platform.clock.msUntilTick(f.platform.clock.ticks() + 1));
+    QVERIFY(timer->pendingInterval() > 0);
+
+    ZTMod::ps.throttled = false;
+    f.tick();
+    QCOMPARE(timer->pendingInterval(), 0);  // unthrottled: every pass
+
+    f.clickGameArea();  // paused: the next tick stops the firings
+    f.tick();
+    QVERIFY(!timer->pending());
+    // The timer stays switched on as set up.
+    QVERIFY(timer->enabled());
+    QCOMPARE(timer->period(), 0);
+  }
+
+  void theFirstServeComesOnTheNextPassOfTheEventLoop() {
+    GameFixture f;
+    Window1& w = f.window();
+    f.newGame();
+    QCoreApplication::processEvents();
+    QCOMPARE(w.numballs, qint64(5));
+    f.clickGameArea();
+    QCoreApplication::processEvents();
+    QCOMPARE(w.numballs, qint64(4));
+  }
+
+  void theTickIsNeverEntered() {
+    GameFixture f;
+    Window1& w = f.window();
+    f.newGame();
+    f.clickGameArea();
+    int nested = 0;
+    bool nestedMoved = true;
+    // A firing delivered inside the serve's waits, as a click handler's wait
+    // would deliver it.
+    QTimer::singleShot(0, &w, [&] {
+      ++nested;
+      const std::int64_t balls = w.numballs;
+      const std::int64_t y = w.ypos;
+      f.tick();
+      nestedMoved = w.numballs != balls || w.ypos != y;
+    });
+    f.tick();
+    QCOMPARE(nested, 1);
+    QVERIFY(!nestedMoved);
+    QCOMPARE(w.numballs, qint64(4));
+  }
+
+  void delaysWaitTheirTicks_data() {
+    QTest::addColumn<qint64>("ticks");
+    QTest::addColumn<qint64>("advancePerPass");
+    QTest::addColumn<int>("passes");
+    QTest::newRow("0") << qint64(0) << qint64(1) << 0;
+    QTest::newRow("-3") << qint64(-3) << qint64(1) << 0;
+    QTest::newRow("1") << qint64(1) << qint64(1) << 1;
+    QTest::newRow("7") << qint64(7) << qint64(1) << 7;
+    QTest::newRow("7 in steps of 3") << qint64(7) << qint64(3) << 3;
+  }
+  void delaysWaitTheirTicks() {
+    QFETCH(qint64, ticks);
+    QFETCH(qint64, advancePerPass);
+    QFETCH(int, passes);
+    GameFixture f;
+    Window1& w = f.window();
+    f.platform.clock.setAutoAdvance(advancePerPass);
+    const int before = f.platform.clock.processCalls();
+    w.delay(ticks);
+    QCOMPARE(f.platform.clock.processCalls() - before, passes);
+  }
+
+  void delayanimateMovesThePaddlesOnEachTick() {
+    GameFixture f;
+    Window1& w = f.window();
+    f.newGame();
+    const int before = f.platform.clock.processCalls();
+    w.delayanimate(0);
+    QCOMPARE(f.platform.clock.processCalls(), before);
+
+    f.platform.pointer.setPosition({10, 10});
+    w.MovePaddle();
+    f.platform.pointer.setPosition({13, 10});
+    w.delayanimate(2);
+    QCOMPARE(f.platform.clock.processCalls() - before, 2);
+    QCOMPARE(w.MouseXold, 13);
+  }
+
+  void writemessShowsTheMessageAtOnce() {
+    GameFixture f;
+    Window1& w = f.window();
+    int paints = 0;
+    struct Counter : QObject {
+      int& n;
+      explicit Counter(int& count) : n(count) {}
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++n;
+        return false;
+      }
+    } counter(paints);
+    w.MessageArea()->installEventFilter(&counter);
+    w.writemess(QStringLiteral("OOPS!"));
+    QCOMPARE(w.MessageText, QStringLiteral("OOPS!"));
+    QCOMPARE(paints, 1);
+  }
+
+  void updateNowPaintsWhatWaitsForAPaint() {
+    GameFixture f;
+    Window1& w = f.window();
+    QCoreApplication::processEvents();
+    int paints = 0;
+    struct Counter : QObject {
+      int& n;
+      explicit Counter(int& count) : n(count) {}
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++n;
+        return false;
+      }
+    } counter(paints);
+    w.GameArea()->installEventFilter(&counter);
+    w.UpdateNow();
+    QCOMPARE(paints, 0);
+    w.GameArea()->invalidate();
+    w.UpdateNow();
+    QCOMPARE(paints, 1);
+  }
+
+  void centerthemouseMovesThePointerToTheWindowsMiddle() {
+    GameFixture f;
+    Window1& w = f.window();
+    w.setLeft(5);
+    w.setTop(50);
+    w.setWidth(700);
+    w.setHeight(580);
+    w.centerthemouse();
+    QCOMPARE(f.platform.pointer.moves.last(), QPoint(355, 340));
+    QVERIFY(ZTMod::justcenteredflag);
+  }
+
+  void closingDuringTheServeEndsCleanly() {
+    GameFixture f;
+    const std::shared_ptr<int> closes = f.countCloses();
+    QPointer<Window1> w = &f.window();
+    f.newGame();
+    f.clickGameArea();
+    QTimer::singleShot(0, w, [w] { w->close(); });
+    const int before = f.platform.clock.processCalls();
+
+    f.tick();
+
+    // The waits ended at once, and the window outlived the tick that ran on it.
+    QVERIFY(f.platform.clock.processCalls() - before < 5);
+    QVERIFY(!w.isNull());
+    QCOMPARE(*closes, 1);
+    QCOMPARE(Window1::openInstance(), nullptr);
+    w->close();
+    QCOMPARE(*closes, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(w.isNull());
+  }
+
+  void closingOutsideAWaitReleasesTheWindow() {
+    GameFixture f;
+    const std::shared_ptr<int> closes = f.countCloses();
+    QPointer<Window1> w = &f.window();
+    w->close();
+    QCOMPARE(*closes, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(w.isNull());
+  }
+};
+
+PELLORIA_TEST_MAIN_WITH_APP(RunControlTest, PelloriaPro)
+#include "test_run_control.moc"
