@@ -53,6 +53,19 @@ class ReservePaints : public QObject {
   Window1& w_;
 };
 
+// Counts a control's paints.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* control) { control->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(RunState)
@@ -370,40 +383,22 @@ class RunControlTest : public QObject {
   void writemessShowsTheMessageAtOnce() {
     GameFixture f;
     Window1& w = f.window();
-    int paints = 0;
-    struct Counter : QObject {
-      int& n;
-      explicit Counter(int& count) : n(count) {}
-      bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++n;
-        return false;
-      }
-    } counter(paints);
-    w.MessageArea()->installEventFilter(&counter);
+    PaintCounter paints(w.MessageArea());
     w.writemess(QStringLiteral("OOPS!"));
     QCOMPARE(w.MessageText, QStringLiteral("OOPS!"));
-    QCOMPARE(paints, 1);
+    QCOMPARE(paints.count, 1);
   }
 
   void updateNowPaintsWhatWaitsForAPaint() {
     GameFixture f;
     Window1& w = f.window();
     QCoreApplication::processEvents();
-    int paints = 0;
-    struct Counter : QObject {
-      int& n;
-      explicit Counter(int& count) : n(count) {}
-      bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++n;
-        return false;
-      }
-    } counter(paints);
-    w.GameArea()->installEventFilter(&counter);
+    PaintCounter paints(w.GameArea());
     w.UpdateNow();
-    QCOMPARE(paints, 0);
+    QCOMPARE(paints.count, 0);
     w.GameArea()->invalidate();
     w.UpdateNow();
-    QCOMPARE(paints, 1);
+    QCOMPARE(paints.count, 1);
   }
 
   void centerthemouseMovesThePointerToTheWindowsMiddle() {
