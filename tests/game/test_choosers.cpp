@@ -256,9 +256,12 @@ class ChoosersTest : public QObject {
     QCOMPARE(w.thepaddlesize, qint64(140));
     QCOMPARE(w.optionnum, qint64(2));
     QCOMPARE(QRect(w.Left(), w.Top(), w.Width(), w.Height()), QRect(40, 60, 900, 700));
-    // No marks and no sounds: those wait for the first menu opening.
+    // No marks and no chooser sounds: those wait for the first menu opening.
+    // (The new game's level-start animation has its own sounds.)
     QCOMPARE(checkedCode(itemsOf(w, Ball)), 0);
-    QCOMPARE(f.platform.audio.played, QStringList());
+    for (const char* sound : {"ballchange.wav", "paddlechange.wav", "speedchange.wav"}) {
+      QVERIFY2(!f.platform.audio.played.contains(QLatin1String(sound)), sound);
+    }
   }
 };
 

@@ -53,19 +53,6 @@ class ReservePaints : public QObject {
   Window1& w_;
 };
 
-// Counts a control's paints.
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget* control) { control->installEventFilter(this); }
-  int count = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++count;
-    return false;
-  }
-};
-
 }  // namespace
 
 Q_DECLARE_METATYPE(RunState)
@@ -383,22 +370,22 @@ class RunControlTest : public QObject {
   void writemessShowsTheMessageAtOnce() {
     GameFixture f;
     Window1& w = f.window();
-    PaintCounter paints(w.MessageArea());
+    const auto paints = pelloria::test::countPaints(w.MessageArea());
     w.writemess(QStringLiteral("OOPS!"));
     QCOMPARE(w.MessageText, QStringLiteral("OOPS!"));
-    QCOMPARE(paints.count, 1);
+    QCOMPARE(*paints, 1);
   }
 
   void updateNowPaintsWhatWaitsForAPaint() {
     GameFixture f;
     Window1& w = f.window();
     QCoreApplication::processEvents();
-    PaintCounter paints(w.GameArea());
+    const auto paints = pelloria::test::countPaints(w.GameArea());
     w.UpdateNow();
-    QCOMPARE(paints.count, 0);
+    QCOMPARE(*paints, 0);
     w.GameArea()->invalidate();
     w.UpdateNow();
-    QCOMPARE(paints.count, 1);
+    QCOMPARE(*paints, 1);
   }
 
   void centerthemouseMovesThePointerToTheWindowsMiddle() {
