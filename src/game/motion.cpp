@@ -1,7 +1,7 @@
 // Ball and paddle motion: the window's side of game/motion_math.h.
 #include "app/zt_mod.h"
 #include "game/motion_math.h"
-#include "game/play_sounds.h"
+#include "game/sound_rule.h"
 #include "media/sounds.h"
 #include "platform/services.h"
 #include "ui/main/window1.h"
@@ -23,10 +23,10 @@ void Window1::initpaddle() {
 
 void Window1::MoveBall() {
   const game::BallStepEvents met = game::stepBall(*this, ZTMod::ps.speedchoice);
-  if (met.rightWall) game::playSound(hitrightwall);
-  if (met.leftWall) game::playSound(hitleftwall);
+  if (met.rightWall) game::playIfSoundOn(hitrightwall);
+  if (met.leftWall) game::playIfSoundOn(hitleftwall);
   if (met.topWall) {
-    game::playSound(hittopwall);
+    game::playIfSoundOn(hittopwall);
     if (met.levelComplete) levelcomplete();
   }
   GameArea()->invalidate();
@@ -45,7 +45,7 @@ void Window1::MovePaddle() {
 void Window1::dothepanic() {
   if (!game::panicAllowed(*this)) return;
   game::reverseForPanic(*this, getrandomnumber(0, 1000));
-  game::playSound(panic);
+  game::playIfSoundOn(panic);
 }
 
 void Window1::levelcomplete() {

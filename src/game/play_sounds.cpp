@@ -1,24 +1,10 @@
 // Sounds and speech of play.
-#include "game/play_sounds.h"
-
 #include <array>
 
 #include "app/zt_mod.h"
+#include "game/sound_rule.h"
 #include "media/sounds.h"
 #include "ui/main/window1.h"
-
-namespace game {
-
-void playSound(SoundAccessor accessor) {
-  if (!ZTMod::ps.soundon) return;
-  if (platform::SoundRef sound = accessor()) sound->play();
-}
-
-void playSound(const platform::SoundRef& sound) {
-  if (ZTMod::ps.soundon && sound) sound->play();
-}
-
-}  // namespace game
 
 namespace {
 
@@ -28,7 +14,7 @@ constexpr std::int64_t kPlainBrickSoundCount = 44;
 constexpr int kSoundChangerDraws = 10;
 
 // The sounds of brick kinds 1..12 but 3, which plays a plain-brick sound.
-const std::array<game::SoundAccessor, 13> kBrickKindSounds = {
+const std::array<platform::SoundRef (*)(), 13> kBrickKindSounds = {
     nullptr, point5,  point25, nullptr, bonus21, bonus31,  bonus41,
     bonus51, bonus61, bonus71, bonus81, bonus91, bonus101,
 };
@@ -38,12 +24,12 @@ const std::array<game::SoundAccessor, 13> kBrickKindSounds = {
 void Window1::playpellorinsound(std::int64_t kind) {
   if (!ZTMod::ps.soundon) return;
   if (kind == kPlainBrick) {
-    game::playSound(PelloriaSounds(pelloriasoundresourceindex));
+    game::playIfSoundOn(PelloriaSounds(pelloriasoundresourceindex));
   } else if (kind == kSoundChanger) {
     changethepelloriasound();
-    game::playSound(PelloriaSounds(pelloriasoundresourceindex));
+    game::playIfSoundOn(PelloriaSounds(pelloriasoundresourceindex));
   } else if (kind > 0 && kind < static_cast<std::int64_t>(kBrickKindSounds.size())) {
-    game::playSound(kBrickKindSounds[static_cast<std::size_t>(kind)]);
+    game::playIfSoundOn(kBrickKindSounds[static_cast<std::size_t>(kind)]);
   }
 }
 

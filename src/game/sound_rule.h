@@ -13,4 +13,9 @@ inline void playIfSoundOn(platform::SoundRef (*accessor)()) {
   if (platform::SoundRef sound = accessor()) sound->play();
 }
 
+// The same for a sound already at hand, such as a table entry.
+inline void playIfSoundOn(const platform::SoundRef& sound) {
+  if (ZTMod::ps.soundon && sound) sound->play();
+}
+
 }  // namespace game

@@ -3,8 +3,8 @@
 #include <QPointF>
 
 #include "app/zt_mod.h"
-#include "game/play_sounds.h"
 #include "game/run_control.h"
+#include "game/sound_rule.h"
 #include "media/sounds.h"
 #include "platform/services.h"
 #include "ui/main/window1.h"
@@ -43,9 +43,9 @@ void Window1::MyTimer_Action(platform::TimerControl&) {
     numballs -= 1;
     flashtogo();
     BallsIndicator()->refresh();
-    game::playSound(doublenote);
+    game::playIfSoundOn(doublenote);
     delayanimate(kFirstServeTicks);
-    game::playSound(doublenote);
+    game::playIfSoundOn(doublenote);
     // Settings changed before the first serve do not mark the game's score.
     ballchangeflag = false;
     paddlechangeflag = false;
@@ -161,7 +161,7 @@ void Window1::flashtogo() {
   flashSixTimes();
   initball();
   numballs -= 1;
-  game::playSound(BallReady);
+  game::playIfSoundOn(BallReady);
   flashSixTimes();
 }
 
