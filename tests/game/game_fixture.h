@@ -49,7 +49,12 @@ class GameFixture {
   Window1& window() {
     const bool fresh = Window1::openInstance() == nullptr;
     Window1& w = Window1::instance();
-    if (fresh && !QTest::qWaitForWindowExposed(&w)) qWarning("the main window was not exposed");
+    if (fresh) {
+      if (!QTest::qWaitForWindowExposed(&w)) qWarning("the main window was not exposed");
+      // The first paint of the game area places the paddles, which asks for
+      // one more paint: let both happen before the test begins.
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
     return w;
   }
 

@@ -203,6 +203,10 @@ class MotionTest : public QObject {
     w.setWidth(700);
     w.setHeight(580);
     f.platform.pointer.setPosition({40, 60});
+    w.MouseXold = 40;
+    w.MouseYold = 60;
+    w.xpaddle = 100;
+    w.ypaddle = 100;
     w.MovePaddle();
     const std::int64_t x = w.xpaddle;
     const std::int64_t y = w.ypaddle;
