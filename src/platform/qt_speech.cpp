@@ -25,6 +25,8 @@ class QtSpeechEngine final : public SpeechEngine {
     tts_->say(text);
   }
 
+  State state() const override { return tts_ ? map(tts_->state()) : State::Ready; }
+
  private:
   static State map(QTextToSpeech::State s) {
     switch (s) {

@@ -25,22 +25,32 @@ void SpeechQueue::startNext() {
   sawSpeaking_ = false;
   watchdog_.start();
   engine_->say(queue_.takeFirst());
+  // An engine that stays in Error (no audio device) signals nothing more:
+  // the text has failed like any other.
+  if (busy_ && !advance_.isActive() && engine_->state() == SpeechEngine::State::Error) {
+    scheduleAdvance(afterErrorMs_);
+  }
 }
 
 void SpeechQueue::onStateChanged(SpeechEngine::State state) {
-  if (!busy_ || advance_.isActive()) return;
-  switch (state) {
-    case SpeechEngine::State::Speaking:
-      sawSpeaking_ = true;
-      break;
-    case SpeechEngine::State::Ready:
-      // The next text is handed over from the event loop, never from inside
-      // the engine's own notification.
-      if (sawSpeaking_) scheduleAdvance(0);
-      break;
-    case SpeechEngine::State::Error:
-      scheduleAdvance(afterErrorMs_);
-      break;
+  if (!busy_) return;
+  if (state == SpeechEngine::State::Speaking) {
+    // Speech under way after all, though the engine was in Error: wait for
+    // its end rather than cut it off after the error pause.
+    if (advance_.isActive() && !sawSpeaking_) {
+      advance_.stop();
+      watchdog_.start();
+    }
+    sawSpeaking_ = true;
+    return;
+  }
+  if (advance_.isActive()) return;
+  if (state == SpeechEngine::State::Ready) {
+    // The next text is handed over from the event loop, never from inside
+    // the engine's own notification.
+    if (sawSpeaking_) scheduleAdvance(0);
+  } else {
+    scheduleAdvance(afterErrorMs_);
   }
 }
 

@@ -17,14 +17,17 @@ class SpeechEngine : public QObject {
   enum class State { Ready, Speaking, Error };
   using QObject::QObject;
   virtual void say(const QString& text) = 0;
+  // The state now; an engine that stays in Error reports no further change.
+  virtual State state() const = 0;
 
  signals:
   void stateChanged(platform::SpeechEngine::State state);
 };
 
 // Speaks texts one after another: the next text goes to the engine only once
-// the previous one has ended (Ready after Speaking), failed (Error, then a
-// short pause) or taken longer than any phrase could.
+// the previous one has ended (Ready after Speaking), failed (Error, or an
+// engine still in Error after it was handed the text; then a short pause) or
+// taken longer than any phrase could.
 class SpeechQueue final : public QObject, public Speech {
   Q_OBJECT
 

@@ -28,13 +28,25 @@ class FakeEngine final : public SpeechEngine {
     underWay = true;
     said.append(text);
   }
+  State state() const override { return current; }
   void report(State state) {
     if (state != State::Speaking) underWay = false;
+    current = state;
     emit stateChanged(state);
   }
   QStringList said;
+  State current = State::Ready;
   bool underWay = false;
   bool overlapped = false;
+};
+
+// An engine without an audio device: in Error from the start, and silent
+// about every text it is handed.
+class StuckInErrorEngine final : public SpeechEngine {
+ public:
+  void say(const QString& text) override { said.append(text); }
+  State state() const override { return State::Error; }
+  QStringList said;
 };
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -173,6 +185,36 @@ class PlatformServicesTest : public QObject {
     engine.underWay = false;
     QCoreApplication::processEvents();
     QCOMPARE(engine.said, (QStringList{"Oops", "after"}));
+    QVERIFY(!engine.overlapped);
+  }
+
+  void speechQueueMovesOnFromAnEngineStuckInError() {
+    StuckInErrorEngine engine;
+    SpeechQueue queue(&engine);
+    queue.setAfterErrorDelay(0);
+    queue.speak("one");
+    queue.speak("two");
+    queue.speak("three");
+    QCOMPARE(engine.said, QStringList{"one"});
+    // One pass of the event loop per text, far from the queue's watchdog.
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    QCOMPARE(engine.said, (QStringList{"one", "two", "three"}));
+    QVERIFY(!queue.busy());
+  }
+
+  void speechQueueWaitsForTextThatStartsAfterAnError() {
+    FakeEngine engine;
+    SpeechQueue queue(&engine);
+    queue.setAfterErrorDelay(0);
+    engine.current = SpeechEngine::State::Error;
+    queue.speak("one");
+    queue.speak("two");
+    engine.report(SpeechEngine::State::Speaking);  // the device came back
+    QCoreApplication::processEvents();
+    QCOMPARE(engine.said, QStringList{"one"});
+    engine.report(SpeechEngine::State::Ready);
+    QCoreApplication::processEvents();
+    QCOMPARE(engine.said, (QStringList{"one", "two"}));
     QVERIFY(!engine.overlapped);
   }
 
