@@ -1,0 +1,125 @@
+// The sounds of brick kinds, the plain-brick sound changer and the spoken
+// phrases.
+#include <QtTest>
+
+#include "game/game_fixture.h"
+#include "support/test_main.h"
+
+using pelloria::test::GameFixture;
+
+class PlaySoundsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void eachBrickKindPlaysItsSound_data() {
+    QTest::addColumn<qint64>("kind");
+    QTest::addColumn<QStringList>("played");
+    QTest::newRow("plain") << qint64(0) << QStringList{"s1.wav"};
+    QTest::newRow("five points") << qint64(1) << QStringList{"point5.wav"};
+    QTest::newRow("twenty-five points") << qint64(2) << QStringList{"point25.wav"};
+    QTest::newRow("bonus 2") << qint64(4) << QStringList{"bonus2.wav"};
+    QTest::newRow("bonus 3") << qint64(5) << QStringList{"bonus3.wav"};
+    QTest::newRow("bonus 4") << qint64(6) << QStringList{"bonus4.wav"};
+    QTest::newRow("bonus 5") << qint64(7) << QStringList{"bonus5.wav"};
+    QTest::newRow("bonus 6") << qint64(8) << QStringList{"bonus6.wav"};
+    QTest::newRow("bonus 7") << qint64(9) << QStringList{"bonus7.wav"};
+    QTest::newRow("bonus 8") << qint64(10) << QStringList{"bonus8.wav"};
+    QTest::newRow("bonus 9") << qint64(11) << QStringList{"bonus9.wav"};
+    QTest::newRow("bonus 10") << qint64(12) << QStringList{"bonus10.wav"};
+    QTest::newRow("13") << qint64(13) << QStringList{};
+    QTest::newRow("-1") << qint64(-1) << QStringList{};
+  }
+  void eachBrickKindPlaysItsSound() {
+    QFETCH(qint64, kind);
+    QFETCH(QStringList, played);
+    GameFixture f;
+    Window1& w = f.window();
+    f.platform.audio.played.clear();
+    w.playpellorinsound(kind);
+    QCOMPARE(f.platform.audio.played, played);
+    QCOMPARE(w.pelloriasoundresourceindex, 0);
+  }
+
+  void thePlainBrickSoundIsTheCurrentOne() {
+    GameFixture f;
+    Window1& w = f.window();
+    w.pelloriasoundresourceindex = 43;
+    f.platform.audio.played.clear();
+    w.playpellorinsound(0);
+    QCOMPARE(f.platform.audio.played, QStringList{"s44.wav"});
+  }
+
+  void theSoundChangerDrawsANewPlainBrickSound() {
+    GameFixture f;
+    Window1& w = f.window();
+    w.pelloriasoundresourceindex = 5;
+    f.platform.audio.played.clear();
+    w.playpellorinsound(3);
+    const std::int64_t now = w.pelloriasoundresourceindex;
+    // Ten draws in a row equal to the old index would keep it: 1 in 44^10.
+    QVERIFY(now != 5);
+    QVERIFY(now >= 0 && now <= 43);
+    QCOMPARE(f.platform.audio.played, QStringList{QStringLiteral("s%1.wav").arg(now + 1)});
+  }
+
+  void withSoundOffNothingPlaysOrChanges_data() {
+    QTest::addColumn<qint64>("kind");
+    for (qint64 kind : {0, 1, 3, 12}) QTest::addRow("kind %lld", kind) << kind;
+  }
+  void withSoundOffNothingPlaysOrChanges() {
+    QFETCH(qint64, kind);
+    GameFixture f;
+    Window1& w = f.window();
+    ZTMod::ps.soundon = false;
+    w.pelloriasoundresourceindex = 5;
+    f.platform.audio.played.clear();
+    f.platform.audio.opened.clear();
+    w.playpellorinsound(kind);
+    QVERIFY(f.platform.audio.played.isEmpty());
+    QCOMPARE(w.pelloriasoundresourceindex, 5);
+  }
+
+  void phrasesAreSpokenOnlyWithSoundOn() {
+    GameFixture f;
+    Window1& w = f.window();
+    w.SpeakIt(QStringLiteral("Well played"));
+    w.SpeakIt(QStringLiteral("Again"));
+    QCOMPARE(f.platform.speech.spoken, (QStringList{"Well played", "Again"}));
+    ZTMod::ps.soundon = false;
+    w.SpeakIt(QStringLiteral("Silence"));
+    w.talkarandombad();
+    w.talkarandomgood();
+    QCOMPARE(f.platform.speech.spoken.size(), 2);
+  }
+
+  void aSinglePhraseIsAlwaysTheOneSpoken() {
+    GameFixture f;
+    Window1& w = f.window();
+    ZTMod::ps.numwinphrases = 1;
+    ZTMod::ps.winphrases.Set(0, QStringLiteral("Only this"));
+    ZTMod::ps.winphrases.Set(1, QStringLiteral("Never this"));
+    for (int i = 0; i < 20; ++i) w.talkarandomgood();
+    QCOMPARE(f.platform.speech.spoken, QStringList(20, QStringLiteral("Only this")));
+  }
+
+  void aRandomPhraseComesFromTheListInUse() {
+    GameFixture f;
+    Window1& w = f.window();
+    ZTMod::ps.numlosephrases = 3;
+    const QStringList inUse = {"a", "b", "c"};
+    for (int i = 0; i < 3; ++i) ZTMod::ps.losephrases.Set(i, inUse[i]);
+    ZTMod::ps.losephrases.Set(3, QStringLiteral("d"));
+    for (int i = 0; i < 60; ++i) w.talkarandombad();
+    for (const QString& spoken : f.platform.speech.spoken) QVERIFY(inUse.contains(spoken));
+    QCOMPARE(QSet<QString>(f.platform.speech.spoken.begin(), f.platform.speech.spoken.end()).size(),
+             3);
+
+    f.platform.speech.spoken.clear();
+    ZTMod::ps.numlosephrases = 0;
+    w.talkarandombad();
+    QVERIFY(f.platform.speech.spoken.isEmpty());
+  }
+};
+
+PELLORIA_TEST_MAIN_WITH_APP(PlaySoundsTest, PelloriaPro)
+#include "test_play_sounds.moc"
