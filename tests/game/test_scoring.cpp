@@ -117,6 +117,26 @@ void answerGameOver(ModalDriver& modal, GameOverView& view, const QString& name,
   });
 }
 
+// Every text the message pane shows from now on, in order: writemess repaints
+// the pane at once.
+std::shared_ptr<QStringList> recordMessages(Window1& w) {
+  auto shown = std::make_shared<QStringList>();
+  platform::Canvas* pane = w.MessageArea();
+  pane->onPaint = [shown, &w, inner = pane->onPaint](platform::Canvas& c, platform::Graphics& g) {
+    if (shown->isEmpty() || shown->last() != w.MessageText) shown->append(w.MessageText);
+    if (inner) inner(c, g);
+  };
+  return shown;
+}
+
+// One phrase in each list, so that a test can tell which was spoken.
+void onePhraseEach() {
+  ZTMod::ps.numwinphrases = 1;
+  ZTMod::ps.winphrases.Set(0, QStringLiteral("Well played"));
+  ZTMod::ps.numlosephrases = 1;
+  ZTMod::ps.losephrases.Set(0, QStringLiteral("Try again"));
+}
+
 // The last ball of a game of the given kind is in play with this score.
 void lastBallInPlay(Window1& w, std::int64_t slot, std::int32_t score) {
   w.optionnum = slot;
@@ -229,6 +249,7 @@ class ScoringTest : public QObject {
       previous = after;
     }
     QCOMPARE(painted, expectedPainted);
+    QCOMPARE(w.MessageText, QStringLiteral("Extra Ball Added!"));
     const int balls = reserveAfterTicks.last() - reserve;
     QCOMPARE(int(f.platform.audio.played.count(QStringLiteral("newball.wav"))), balls);
   }
@@ -344,13 +365,18 @@ class ScoringTest : public QObject {
 
   void lostBallServesTheNext_data() {
     QTest::addColumn<int>("reserve");
-    QTest::newRow("4 in reserve") << 4;
-    QTest::newRow("1 in reserve") << 1;
+    QTest::addColumn<QStringList>("lastMessages");
+    QTest::newRow("4 in reserve") << 4 << QStringList{"Click to Pause"};
+    QTest::newRow("1 in reserve") << 1 << QStringList{"Click to Pause", "Last Ball!"};
   }
   void lostBallServesTheNext() {
     QFETCH(int, reserve);
+    QFETCH(QStringList, lastMessages);
     GameFixture f;
     Window1& w = f.window();
+    f.newGame(1);
+    f.platform.audio.played.clear();
+    const auto messages = recordMessages(w);
     w.numballs = reserve;
     w.goflag = 1;
     w.paniccounter = 1;
@@ -363,6 +389,10 @@ class ScoringTest : public QObject {
     QCOMPARE(f.platform.audio.played.count(QStringLiteral("loseball.wav")), 1);
     QCOMPARE(f.platform.audio.played.count(QStringLiteral("doublenote.wav")), 2);
     QVERIFY(modal.unexpected.isEmpty());
+    QCOMPARE(messages->value(0), QStringLiteral("OOPS!"));
+    QCOMPARE(messages->mid(messages->size() - lastMessages.size()), lastMessages);
+    QVERIFY(!messages->contains(QStringLiteral("Game Over")));
+    QVERIFY(f.platform.speech.spoken.isEmpty());
   }
 
   // ---- Game over -------------------------------------------------------------
@@ -396,7 +426,10 @@ class ScoringTest : public QObject {
       store(slot * 10 + i, {table[i], QStringLiteral("r%1").arg(i + 1), 1, 1, 1});
     }
     const QList<Entry> before = allEntries();
+    onePhraseEach();
     lastBallInPlay(w, slot, finalScore);
+    f.platform.pointer.hide();  // as in play
+    const auto messages = recordMessages(w);
 
     ModalDriver modal;
     GameOverView view;
@@ -405,6 +438,10 @@ class ScoringTest : public QObject {
 
     QCOMPARE(w.numballs, -1);
     QCOMPARE(w.goflag, 0);
+    QVERIFY(!f.platform.pointer.isHidden());
+    QCOMPARE(*messages, QStringList({"OOPS!", "Game Over"}));
+    QCOMPARE(f.platform.speech.spoken, QStringList{newRank == 0 ? QStringLiteral("Try again")
+                                                                : QStringLiteral("Well played")});
     QVERIFY(modal.unexpected.isEmpty());
     QVERIFY(!w.HiliteTheHighScoreFlag);
     const QStringList played = f.platform.audio.played;
@@ -502,13 +539,7 @@ class ScoringTest : public QObject {
     lastBallInPlay(w, 0, 1234);
     ModalDriver modal;
     GameOverView view;
-    answerGameOver(modal, view, QStringLiteral("Kept"), [&w] {
-      // What a new 2-paddle game resets.
-      w.optionnum = 1;
-      w.score = 0;
-      w.setlohiscore();
-      w.numballs = w.maxballs;
-    });
+    answerGameOver(modal, view, QStringLiteral("Kept"), [&w] { w.FileNew2PaddleGame_Action(); });
     const QList<Entry> before = allEntries();
     w.dooops();
     QList<Entry> expected = before;
@@ -516,6 +547,60 @@ class ScoringTest : public QObject {
                    ZTMod::ps.paddlechoice};
     QCOMPARE(allEntries(), expected);
     QCOMPARE(w.TheMostRecentHighScore, 1234);
+    QCOMPARE(w.optionnum, 1);  // the new game stands
+    QCOMPARE(w.score, 0);
+  }
+
+  // A ball missed in a corner of a 4-paddle game is lost once: with the last
+  // ball the game ends once and nothing is served after it; with balls left
+  // the next ball is served and the side test finds it in play.
+  void cornerMissOfAFourPaddleGame_data() {
+    QTest::addColumn<int>("reserve");
+    QTest::addColumn<bool>("bottomRight");
+    QTest::newRow("last ball, bottom right") << 0 << true;
+    QTest::newRow("last ball, top left") << 0 << false;
+    QTest::newRow("2 in reserve, bottom right") << 2 << true;
+  }
+  void cornerMissOfAFourPaddleGame() {
+    QFETCH(int, reserve);
+    QFETCH(bool, bottomRight);
+    GameFixture f;
+    Window1& w = f.window();
+    f.newGame(4);
+    QCOMPARE(w.optionnum, 2);
+    w.numballs = reserve;
+    w.score = 0;
+    w.goflag = 1;
+    // On a horizontal and a side line at once, both paddles far away.
+    if (bottomRight) {
+      w.ypos = w.pdltop - w.theballsize - 1;
+      w.xpos = w.rgtpdllft - w.theballsize - 1;
+    } else {
+      w.ypos = w.toppdlbot + 1;
+      w.xpos = w.lftpdlrgt + 1;
+    }
+    w.xpaddle = bottomRight ? w.lftpdlrgt + 2 : w.rgtpdllft - w.thepaddlesize - 2;
+    w.ypaddle = bottomRight ? w.toppdlbot + 2 : w.pdltop - w.thepaddlesize - 2;
+    f.platform.audio.played.clear();
+    ModalDriver modal;
+    w.checkpaddle();
+    QVERIFY(modal.unexpected.isEmpty());
+    QCOMPARE(f.platform.audio.played.count(QStringLiteral("loseball.wav")), reserve == 0 ? 2 : 1);
+    if (reserve == 0) {
+      QCOMPARE(w.numballs, -1);
+      QCOMPARE(w.goflag, 0);
+      QCOMPARE(w.MessageText, QStringLiteral("Game Over"));
+      QVERIFY(!f.platform.audio.played.contains(QStringLiteral("doublenote.wav")));
+      // The game stays over: a click does not bring a ball back.
+      f.clickGameArea();
+      f.tick();
+      QCOMPARE(w.numballs, -1);
+      QCOMPARE(w.goflag, 0);
+    } else {
+      QCOMPARE(w.numballs, reserve - 1);
+      QCOMPARE(w.goflag, 1);
+      QCOMPARE(f.platform.audio.played.count(QStringLiteral("doublenote.wav")), 2);
+    }
   }
 };
 
