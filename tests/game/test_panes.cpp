@@ -411,6 +411,8 @@ class PanesTest : public QObject {
     QVERIFY(!(w.*kMouseDown.value(name))(*c, 3, 3));
 
     QCOMPARE(w.goflag, qint64(0));
+    QVERIFY(!f.platform.pointer.isHidden());
+    QCOMPARE(w.MessageText, QStringLiteral("Click in the Game Area to Begin..."));
     QCOMPARE(ZTMod::ps.stringValue(), record);
     QCOMPARE(w.ballchangeflag, flags[0]);
     QCOMPARE(w.paddlechangeflag, flags[1]);

@@ -140,6 +140,7 @@ class StartupTest : public QObject {
     QCOMPARE(w.optionnum, optionnum);
     QCOMPARE(w.thedtype, design);
     QCOMPARE(w.goflag, qint64(0));
+    QCOMPARE(w.MessageText, QStringLiteral("Click in the Game Area to Begin..."));
     QCOMPARE(app().exitCodes, QList<int>());
     if (file == "uncreatable") {
       QVERIFY(fileAtPostprefs.isEmpty());

@@ -70,10 +70,13 @@ class WindowEventsTest : public QObject {
     w.BallTiny()->setChecked(true);
     w.BallLarge()->setChecked(false);
     w.goflag = 1;
+    f.platform.pointer.hide();
 
     emit menuNamed(w, qPrintable(menu))->aboutToShow();
 
     QCOMPARE(w.goflag, qint64(0));
+    QVERIFY(!f.platform.pointer.isHidden());
+    QCOMPARE(w.MessageText, QStringLiteral("Click in the Game Area to Begin..."));
     QVERIFY(w.BallTiny()->isChecked());
     QVERIFY(!w.BallLarge()->isChecked());
 
@@ -89,12 +92,15 @@ class WindowEventsTest : public QObject {
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.goflag = 1;
+    f.platform.pointer.hide();
 
     QWidget other;
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QCOMPARE(w.goflag, qint64(0));
+    QVERIFY(!f.platform.pointer.isHidden());
+    QCOMPARE(w.MessageText, QStringLiteral("Click in the Game Area to Begin..."));
 
     // Coming back does not resume the game: a click in the game area does.
     w.activateWindow();
@@ -162,6 +168,33 @@ class WindowEventsTest : public QObject {
     QTest::mouseMove(canvas, QPoint(5, 5));
     QTest::mouseMove(canvas, QPoint(9, 7));
     QCOMPARE(moves.count, 2);
+  }
+
+  void aPointerLeavingARunningGameIsPutBack_data() {
+    QTest::addColumn<qint64>("goflag");
+    QTest::addColumn<bool>("putBack");
+    QTest::newRow("running") << qint64(1) << true;
+    QTest::newRow("paused") << qint64(0) << false;
+    QTest::newRow("over") << qint64(-1) << false;
+  }
+  void aPointerLeavingARunningGameIsPutBack() {
+    QFETCH(qint64, goflag);
+    QFETCH(bool, putBack);
+    GameFixture f;
+    Window1& w = f.window();
+    w.setLeft(100);
+    w.setTop(120);
+    w.setWidth(700);
+    w.setHeight(580);
+    w.goflag = goflag;
+    f.platform.pointer.moves.clear();
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&w, &leave);
+    if (putBack) {
+      QCOMPARE(f.platform.pointer.moves, QList<QPoint>{QPoint(100 + 350, 120 + 290)});
+    } else {
+      QCOMPARE(f.platform.pointer.moves, QList<QPoint>());
+    }
   }
 
   void closingStoresClampedBoundsAndKeepsTheHighScores_data() {
