@@ -73,6 +73,8 @@ class TestDrawGameArea : public QObject {
   void ballDisc();
   void multiColouredBricks();
   void bonusBrickShowsItsPicture();
+  void resizeWhilePausedRestartsBallAndPaddles();
+  void resizeWhileRunningLeavesBallAndPaddles();
 };
 
 void TestDrawGameArea::missingFaceKeepsOutlineAndPaintCompletes() {
@@ -245,6 +247,83 @@ void TestDrawGameArea::bonusBrickShowsItsPicture() {
   // Another bonus kind shows another picture.
   w.BrickType(2, 3) = 8;
   QVERIFY(difference(paint(w)) > 20.0);
+}
+
+namespace {
+
+// A new 1-paddle game, painted once, then ball and paddle moved away from
+// their start, some play recorded, and the pointer left where it was.
+Window1& gameUnderWay(GameFixture& f) {
+  f.newGame(1);
+  Window1& w = f.window();
+  paint(w);
+  w.xpos = 100;
+  w.ypos = 200;
+  w.xdir = 1;
+  w.xinc = 4;
+  w.BallRect = {100, 200, 16, 16};
+  w.xpaddle = 300;
+  w.BottomPaddleRect.left = 300;
+  w.score = 42;
+  w.BrickHit(0, 0) = 1;
+  w.bricks = 99;
+  w.numballs = 3;
+  const QPoint pointer = f.platform.pointer.position();
+  w.MouseXold = pointer.x();
+  w.MouseYold = pointer.y();
+  return w;
+}
+
+void checkPlayKept(const Window1& w) {
+  QCOMPARE(w.score, 42);
+  QCOMPARE(w.BrickHit(0, 0), qint64(1));
+  QCOMPARE(w.bricks, qint64(99));
+  QCOMPARE(w.numballs, qint64(3));
+  // The bricks follow the new width: trunc(600 / 10 - 3).
+  QCOMPARE(w.BrickRect(0, 0).width, qint64(57));
+}
+
+}  // namespace
+
+void TestDrawGameArea::resizeWhilePausedRestartsBallAndPaddles() {
+  GameFixture f;
+  Window1& w = gameUnderWay(f);
+  w.goflag = 0;
+  w.GameArea()->resize(600, 400);
+  const QImage image = paint(w);
+
+  // Serve position on 600 x 400: xpos 300, ypos 400 - 21 - 16 - 10 = 353.
+  QCOMPARE(w.BallRect, (game::GameRect{300, 353, 16, 16}));
+  QCOMPARE(w.xpos, qint64(300));
+  QCOMPARE(w.ypos, qint64(353));
+  QCOMPARE(w.xinc, qint64(0));
+  QCOMPARE(w.yinc, qint64(3));
+  QCOMPARE(w.xdir, qint64(-1));
+  QCOMPARE(w.ydir, qint64(-1));
+  QCOMPARE(w.xpaddle, qint64(100));
+  QCOMPARE(w.BottomPaddleRect, (game::GameRect{100, 379, 105, 15}));
+  checkPlayKept(w);
+  // The same paint shows them there (ball and paddle black by default).
+  QCOMPARE(rgbAt(image, 308, 361), kBlack);
+  QCOMPARE(rgbAt(image, 150, 385), kBlack);
+  QVERIFY(rgbAt(image, 108, 208) != kBlack);
+}
+
+void TestDrawGameArea::resizeWhileRunningLeavesBallAndPaddles() {
+  GameFixture f;
+  Window1& w = gameUnderWay(f);
+  w.goflag = 1;
+  w.GameArea()->resize(600, 400);
+  paint(w);
+  QCOMPARE(w.BallRect, (game::GameRect{100, 200, 16, 16}));
+  QCOMPARE(w.xpaddle, qint64(300));
+  checkPlayKept(w);
+
+  // Pausing afterwards does not restart them either.
+  w.goflag = 0;
+  paint(w);
+  QCOMPARE(w.BallRect, (game::GameRect{100, 200, 16, 16}));
+  QCOMPARE(w.xpaddle, qint64(300));
 }
 
 PELLORIA_TEST_MAIN_WITH_APP(TestDrawGameArea, PelloriaPro)

@@ -40,6 +40,9 @@ class TestField : public QObject {
   void kindOfADraw();
   void newFieldHasOneBonusBrick_data();
   void newFieldHasOneBonusBrick();
+  void levelStartAnimationOnAPlainField_data();
+  void levelStartAnimationOnAPlainField();
+  void levelStartAnimationLastsByItsFlashes();
 };
 
 void TestField::geometry_data() {
@@ -286,6 +289,70 @@ void TestField::newFieldHasOneBonusBrick() {
     QCOMPARE(bonusBricks, 1);
     QCOMPARE(w.thesavedbonustype, qint64(bonusKind));
   }
+}
+
+namespace {
+
+// A field of one kind everywhere but its bonus cell (3, 4), of kind 6.
+Window1& fieldOfKind(GameFixture& f, std::int64_t kind) {
+  Window1& w = f.window();
+  for (int row = 0; row < 10; ++row) {
+    for (int column = 0; column < 10; ++column) w.BrickType(row, column) = kind;
+  }
+  w.BrickType(3, 4) = 6;
+  w.thesavedbonusyposition = 3;
+  w.thesavedbonusxposition = 4;
+  w.thesavedbonustype = 6;
+  f.platform.audio.played.clear();
+  return w;
+}
+
+}  // namespace
+
+// On a field of plain bricks every one of the seven draws flashes: 7 x 10
+// ticks, then 8 blinks of 10 ticks on the bonus cell.
+void TestField::levelStartAnimationOnAPlainField_data() {
+  QTest::addColumn<bool>("soundOn");
+  QTest::addColumn<QStringList>("sounds");
+  QStringList on(7, QStringLiteral("doublenote.wav"));
+  on << QStringLiteral("bonus4.wav");
+  QTest::newRow("sound on") << true << on;
+  QTest::newRow("sound off") << false << QStringList();
+}
+
+void TestField::levelStartAnimationOnAPlainField() {
+  QFETCH(bool, soundOn);
+  QFETCH(QStringList, sounds);
+  GameFixture f;
+  Window1& w = fieldOfKind(f, 0);
+  ZTMod::ps.soundon = soundOn;
+  const std::int64_t start = f.platform.clock.ticks();
+  w.dopizzazz();
+  QCOMPARE(f.platform.clock.ticks() - start, qint64(150));
+  QCOMPARE(f.platform.audio.played, sounds);
+  // Every kind is back as it was.
+  QCOMPARE(w.BrickType(3, 4), qint64(6));
+  for (int row = 0; row < 10; ++row) {
+    for (int column = 0; column < 10; ++column) {
+      if (row != 3 || column != 4) QCOMPARE(w.BrickType(row, column), qint64(0));
+    }
+  }
+}
+
+// Draws that find a special brick pass over it at once: only the bonus cell,
+// plain during the jumps, can flash here.
+void TestField::levelStartAnimationLastsByItsFlashes() {
+  GameFixture f;
+  Window1& w = fieldOfKind(f, 1);
+  ZTMod::ps.soundon = true;
+  const std::int64_t start = f.platform.clock.ticks();
+  w.dopizzazz();
+  const qsizetype flashes = f.platform.audio.played.count(QStringLiteral("doublenote.wav"));
+  QVERIFY(flashes <= 7);
+  QCOMPARE(f.platform.clock.ticks() - start, qint64(80 + 10 * flashes));
+  QCOMPARE(f.platform.audio.played.last(), QStringLiteral("bonus4.wav"));
+  QCOMPARE(w.BrickType(3, 4), qint64(6));
+  QCOMPARE(w.BrickType(0, 0), qint64(1));
 }
 
 PELLORIA_TEST_MAIN_WITH_APP(TestField, PelloriaPro)
