@@ -13,19 +13,6 @@ namespace {
 
 constexpr std::int32_t kHighestScore = 9999999;
 
-// A cleared field is replaced while the ball stays in play: the next field's
-// kinds and design, all bricks back, painted at once, then the multiplier
-// back to 1 and the level-start animation.
-void completeLevel(Window1& w) {
-  w.completedlevelscounter += 1;
-  w.setbricktypes();
-  w.chooserandomdesign();
-  w.initbricks(true);
-  w.GameArea()->refresh();
-  w.setbonusmultiplier(1);
-  w.dopizzazz();
-}
-
 }  // namespace
 
 void Window1::ConvertRectToSides(const game::GameRect& r, std::int64_t& left, std::int64_t& top,
@@ -70,7 +57,7 @@ void Window1::checkpaddle() {
   const bool atTopLine = optionnum >= 1 && ypos <= toppdlbot + 1;
   if (atBottomLine || atTopLine) {
     // A cleared field is replaced before the paddle is asked.
-    if (bricks == 0) completeLevel(*this);
+    if (bricks == 0) levelcomplete();
     // The top and the bottom paddle share xpaddle.
     if (game::bounce::paddleReaches(xpaddle, thepaddlesize, xpos, theballsize)) {
       figangle(xpaddle - xpos, xdir, xinc);
