@@ -135,6 +135,8 @@ MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent) {
   for (const Menu& m : kMenus) {
     QMenu* menu = addMenu(QString::fromUtf8(m.caption));
     menu->setObjectName(QString::fromLatin1(m.name));
+    menus_.insert(menu->objectName(), menu);
+    items_.insert(menu->objectName(), menu->menuAction());
     for (const Entry& e : m.entries) {
       auto* action = new QAction(QString::fromUtf8(e.caption), menu);
       action->setObjectName(QString::fromLatin1(e.name));
@@ -147,18 +149,18 @@ MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent) {
         action->setMenuRole(roleOf(e.kind));
       }
       menu->addAction(action);
+      items_.insert(action->objectName(), action);
     }
   }
 }
 
 QAction* MenuBar1::item(const QString& name) const {
-  if (auto* action = findChild<QAction*>(name)) return action;
-  if (auto* m = findChild<QMenu*>(name)) return m->menuAction();
+  if (QAction* action = items_.value(name)) return action;
   throw platform::NilObjectException("no menu entry named " + name.toStdString());
 }
 
 QMenu* MenuBar1::menu(const QString& name) const {
-  if (auto* m = findChild<QMenu*>(name)) return m;
+  if (QMenu* m = menus_.value(name)) return m;
   throw platform::NilObjectException("no menu named " + name.toStdString());
 }
 

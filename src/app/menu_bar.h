@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QAction>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QString>
 
 // The program's one menu bar: eight menus (File, Edit, Speed, Paddle, Ball,
@@ -30,4 +32,11 @@ class MenuBar1 : public QMenuBar {
   // call makes a new one. A bar never installed is deleted when the
   // application object is torn down.
   static MenuBar1* instance();
+
+ private:
+  // Every menu's action and every entry under its name, gathered once when
+  // the bar is made: handlers reach entries often, and a search of the tree
+  // each time would be wasted.
+  QHash<QString, QPointer<QAction>> items_;
+  QHash<QString, QPointer<QMenu>> menus_;
 };

@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QPointer>
+#include <iterator>
 #include <memory>
+#include <string_view>
 
 #include "app/menu_bar.h"
 #include "platform/controls.h"
@@ -47,7 +49,7 @@ constexpr platform::Edges kNoLocks{};
 
 // The thirteen canvases in creation order.
 // clang-format off
-const CanvasSpec kCanvases[] = {
+constexpr CanvasSpec kCanvases[] = {
     {"ControlBackgroundCanvas", nullptr, {14, 9, 362, 108}, kNoLocks, nullptr,
      &Window1::ControlBackgroundCanvas_Paint, &Window1::ControlBackgroundCanvas_MouseDown},
     {"PaddleSizeIndicator", kPanel, {58, 52, 80, 32}, kNoLocks, "Paddle Size Indicator/Switch",
@@ -80,11 +82,19 @@ const CanvasSpec kCanvases[] = {
 };
 // clang-format on
 
+// The place of a canvas in creation order, and so in the window's cache.
+constexpr std::size_t canvasIndex(std::string_view name) {
+  for (std::size_t i = 0; i < std::size(kCanvases); ++i) {
+    if (name == kCanvases[i].name) return i;
+  }
+  throw "no canvas of that name";  // only ever evaluated at compile time
+}
+
+// A cached control, or the error its name lookup would give once it is gone.
 template <typename Control>
-Control* requireControl(const Window1* window, const char* name) {
-  auto* control = platform::findControl<Control>(window, QString::fromLatin1(name));
+Control* require(const QPointer<Control>& control, const char* name) {
   if (!control) throw platform::NilObjectException(std::string("no control named ") + name);
-  return control;
+  return control.data();
 }
 
 }  // namespace
@@ -117,7 +127,9 @@ void Window1::build() {
   BindWindowEvents();
   // Open handlers run once every control exists, in creation order, and the
   // window's own open event after them; all before the first paint.
-  for (const CanvasSpec& spec : kCanvases) requireControl<Canvas>(this, spec.name)->open();
+  for (std::size_t i = 0; i < canvases_.size(); ++i) {
+    require(canvases_[i], kCanvases[i].name)->open();
+  }
   Event_Open();
   show();
 }
@@ -141,10 +153,14 @@ void Window1::CreateControls() {
 }
 
 void Window1::CreateControls0() {
-  for (const CanvasSpec& spec : kCanvases) {
-    QWidget* parent = spec.parent ? requireControl<Canvas>(this, spec.parent) : content_;
+  static_assert(std::size(kCanvases) == std::tuple_size_v<decltype(canvases_)>);
+  for (std::size_t i = 0; i < std::size(kCanvases); ++i) {
+    const CanvasSpec& spec = kCanvases[i];
+    QWidget* parent =
+        spec.parent ? require(canvases_[canvasIndex(spec.parent)], spec.parent) : content_;
     auto* canvas = new Canvas(parent);
     platform::registerControl(canvas, QString::fromLatin1(spec.name));
+    canvases_[i] = canvas;
 
     // Positions are given in window coordinates, also for the panes that lie
     // on the panel.
@@ -171,6 +187,7 @@ void Window1::CreateControls0() {
 
   auto* timer = new platform::TimerControl(this);
   platform::registerControl(timer, QStringLiteral("MyTimer"));
+  timer_ = timer;
   timer->setMode(platform::TimerControl::Multiple);
   timer->setPeriod(1000);
   timer->setEnabled(true);
@@ -207,9 +224,12 @@ void Window1::closeEvent(QCloseEvent* event) {
 
 // ---- Control accessors ---------------------------------------------------
 
-#define PELLORIA_CANVAS_ACCESSOR(Name)          \
-  Canvas* Window1::Name() const {               \
-    return requireControl<Canvas>(this, #Name); \
+// The controls are cached when they are made: the tick reaches them on every
+// step.
+#define PELLORIA_CANVAS_ACCESSOR(Name)                        \
+  Canvas* Window1::Name() const {                             \
+    static_assert(canvasIndex(#Name) < std::size(kCanvases)); \
+    return require(canvases_[canvasIndex(#Name)], #Name);     \
   }
 
 PELLORIA_CANVAS_ACCESSOR(ControlBackgroundCanvas)
@@ -229,7 +249,7 @@ PELLORIA_CANVAS_ACCESSOR(GameArea)
 #undef PELLORIA_CANVAS_ACCESSOR
 
 platform::TimerControl* Window1::MyTimer() const {
-  return requireControl<platform::TimerControl>(this, "MyTimer");
+  return require(timer_, "MyTimer");
 }
 
 // ---- Menu-item accessors -------------------------------------------------

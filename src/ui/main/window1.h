@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QColor>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -321,6 +323,10 @@ class Window1 : public QMainWindow, public game::GameState {
 
   QWidget* content_ = nullptr;
   platform::EdgeLocks* locks_ = nullptr;
+  // The thirteen canvases in creation order and the timer, kept as they are
+  // made (see CreateControls0).
+  std::array<QPointer<platform::Canvas>, 13> canvases_;
+  QPointer<platform::TimerControl> timer_;
 
   // Run control (src/game/tick.cpp).
   // Arranges MyTimer's next firing from the run state, so that an idle game
