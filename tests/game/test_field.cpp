@@ -3,6 +3,7 @@
 // the kinds of a new field.
 #include <QDir>
 #include <QtTest>
+#include <map>
 #include <set>
 
 #include "game/brick_kinds.h"
@@ -31,6 +32,8 @@ class TestField : public QObject {
  private slots:
   void geometry_data();
   void geometry();
+  void designLayout_data();
+  void designLayout();
   void narrowestBrickAtSmallestArea();
   void resetMakesEveryBrickPresent();
   void designPicturesShowTheLayout_data();
@@ -122,6 +125,85 @@ void TestField::geometry() {
   QCOMPARE(r.width, brickWidth);
   QCOMPARE(r.height, qint64(20));
   QCOMPARE(w.bricktop, w.BrickRect(0, 0).top);
+}
+
+// Each design written out row by row as "<divisor> <cells>": one character
+// per slot of the row, '#' where a brick lies (columns 0..9 from the left)
+// and '.' where the slot stays empty.
+void TestField::designLayout_data() {
+  QTest::addColumn<int>("design");
+  QTest::addColumn<QStringList>("rows");
+  const QString full = QStringLiteral("10 ##########");
+  const QString even = QStringLiteral("20 #.#.#.#.#.#.#.#.#.#.");
+  const QString odd = QStringLiteral("20 .#.#.#.#.#.#.#.#.#.#");
+  const QString spaced = QStringLiteral("19 #.#.#.#.#.#.#.#.#.#");
+  auto tight = [](int divisor) { return QStringLiteral("%1 ##########").arg(divisor); };
+  auto same = [](const QString& row) { return QStringList(10, row); };
+  auto add = [](int design, const QStringList& rows) {
+    QTest::addRow("design %d", design) << design << rows;
+  };
+
+  add(1, same(full));
+  add(2, same(QStringLiteral("11 #####.#####")));
+  add(3, same(QStringLiteral("12 ###.####.###")));
+  add(4, same(tight(14)));
+  add(5, QStringList{even, odd, even, odd, even, odd, even, odd, even, odd});
+  add(6, QStringList{tight(10), tight(11), tight(12), tight(13), tight(14), tight(15), tight(16),
+                     tight(17), tight(18), tight(19)});
+  add(7, QStringList{tight(19), tight(18), tight(17), tight(16), tight(15), tight(14), tight(13),
+                     tight(12), tight(11), tight(10)});
+  add(8, QStringList{tight(10), tight(12), tight(14), tight(16), tight(18), tight(18), tight(16),
+                     tight(14), tight(12), tight(10)});
+  add(9, QStringList{full, odd, even, full, even, odd, full, odd, even, full});
+  add(10, QStringList{full, full, even, odd, even, odd, even, odd, full, full});
+  add(11, QStringList{full, full, spaced, spaced, spaced, spaced, spaced, spaced, full, full});
+  add(12, same(spaced));
+  add(13, QStringList{spaced, spaced, spaced, spaced, full, full, spaced, spaced, spaced, spaced});
+}
+
+// Lays each design out at the usual game-area size in a one-paddle game and
+// reads back, row by row, the brick width its divisor gives, the slot of every
+// column and that the row of slots is centred.
+void TestField::designLayout() {
+  QFETCH(int, design);
+  QFETCH(QStringList, rows);
+  QCOMPARE(rows.size(), 10);
+  // Brick widths at 666 pixels, trunc(666 / d - 3), worked out by hand.
+  const std::map<int, qint64> widthAt666 = {{10, 63}, {11, 57}, {12, 52}, {13, 48},
+                                            {14, 44}, {15, 41}, {16, 38}, {17, 36},
+                                            {18, 34}, {19, 32}, {20, 30}};
+  GameFixture f;
+  Window1& w = f.window();
+  layOut(w, 666, 436, 0, design);
+
+  for (int row = 0; row < 10; ++row) {
+    const int divisor = rows[row].section(' ', 0, 0).toInt();
+    const QString cells = rows[row].section(' ', 1);
+    QCOMPARE(cells.count(u'#'), 10);  // every design has all 100 bricks
+    const qint64 width = widthAt666.at(divisor);
+    const qint64 pitch = width + 3;
+    // The left edge of slot 0, from where column 0 lies.
+    const qint64 slot0 = w.BrickRect(row, 0).left - pitch * cells.indexOf(u'#');
+    int column = 0;
+    for (int slot = 0; slot < cells.size(); ++slot) {
+      if (cells[slot] != u'#') continue;
+      const game::GameRect r = w.BrickRect(row, column);
+      const QString where = QStringLiteral("row %1 column %2").arg(row).arg(column);
+      QVERIFY2(r.width == width, qPrintable(where + QStringLiteral(": width %1").arg(r.width)));
+      QVERIFY2(r.left == slot0 + pitch * slot,
+               qPrintable(where + QStringLiteral(": not in slot %1").arg(slot)));
+      QCOMPARE(r.top, qint64(36 + 22 * row));
+      QCOMPARE(r.height, qint64(20));
+      ++column;
+    }
+    // The cells span s * pitch - 3 pixels, centred; an odd pixel goes right.
+    const qint64 rightMargin = 666 - (slot0 + pitch * cells.size() - 3);
+    QVERIFY2(rightMargin - slot0 == 0 || rightMargin - slot0 == 1,
+             qPrintable(QStringLiteral("row %1 not centred: %2 left, %3 right")
+                            .arg(row)
+                            .arg(slot0)
+                            .arg(rightMargin)));
+  }
 }
 
 void TestField::narrowestBrickAtSmallestArea() {
