@@ -1,5 +1,6 @@
 // The main window's own events: menus about to show, deactivation, keys,
 // pointer motion, the pointer leaving, and closing.
+#include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMargins>
@@ -28,6 +29,23 @@ std::int32_t clampTo(int value, int low, int high) {
   return static_cast<std::int32_t>(std::clamp(value, low, high));
 }
 
+// A command chosen by its key skips the opening of its menu, so the menus'
+// enabling runs here first, as the opening would run it: a running game
+// pauses and shows the pointer before the command is carried out.
+class ShortcutEnabling : public QObject {
+ public:
+  explicit ShortcutEnabling(Window1& window) : QObject(&window), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Shortcut) window_.Event_EnableMenuItems();
+    return false;
+  }
+
+ private:
+  Window1& window_;
+};
+
 }  // namespace
 
 void Window1::BindWindowEvents() {
@@ -35,6 +53,8 @@ void Window1::BindWindowEvents() {
     for (QMenu* menu : bar->findChildren<QMenu*>()) {
       connect(menu, &QMenu::aboutToShow, this, &Window1::Event_EnableMenuItems);
     }
+    auto* shortcuts = new ShortcutEnabling(*this);
+    for (QAction* item : bar->findChildren<QAction*>()) item->installEventFilter(shortcuts);
   }
   // Pointer motion over any pane travels up to the window, whose handler
   // moves the paddles; the panes do not take it themselves.
