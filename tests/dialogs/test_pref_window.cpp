@@ -140,6 +140,51 @@ class PrefWindowTest : public QObject {
              QStringLiteral("Throttled"));
   }
 
+  void theGameTakesTheNewPaceFromTheNextTick_data() {
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<qint64>("risePerTickBefore");
+    QTest::addColumn<qint64>("risePerTickAfter");
+    // Three firings in each tick; one step is 9 pixels up (speed 3, step 3).
+    QTest::newRow("throttled -> unlimited") << 1 << 0 << qint64(9) << qint64(27);
+    QTest::newRow("unlimited -> throttled") << 0 << 1 << qint64(27) << qint64(9);
+  }
+  // The player pauses, saves the other pace and resumes: the ball steps at
+  // the new pace from the first firing on, with no new game.
+  void theGameTakesTheNewPaceFromTheNextTick() {
+    QFETCH(int, before);
+    QFETCH(int, row);
+    QFETCH(qint64, risePerTickBefore);
+    QFETCH(qint64, risePerTickAfter);
+    GameFixture f;
+    Window1& w = f.window();
+    ZTMod::ps.throttled = before;
+    f.serve();
+    const auto risePerTick = [&] {
+      f.platform.clock.advance(1);
+      const std::int64_t y = w.ypos;
+      for (int i = 0; i < 3; ++i) f.tick();
+      return y - w.ypos;
+    };
+    QCOMPARE(risePerTick(), risePerTickBefore);
+
+    f.clickGameArea();
+    QVERIFY(pelloria::test::whileShownModally<PrefWindow>(preferencesItem(), [&](PrefWindow& p) {
+      p.ThrottlePopUpMenu()->setCurrentIndex(row);
+      QTest::mouseClick(p.PushButton2(), Qt::LeftButton);
+    }));
+    QCOMPARE(int(ZTMod::ps.throttled), row);
+    f.clickGameArea();
+    QCOMPARE(w.goflag, qint64(1));
+
+    QCOMPARE(risePerTick(), risePerTickAfter);
+    QCOMPARE(risePerTick(), risePerTickAfter);
+    // The timer comes back on every pass unthrottled, at the next tick throttled.
+    const int next = row == 0 ? 0 : f.platform.clock.msUntilTick(f.platform.clock.ticks() + 1);
+    QCOMPARE(w.MyTimer()->pendingInterval(), next);
+    QCOMPARE(w.numballs, qint64(4));
+  }
+
   // A save that cannot write the file beeps; the window still closes and
   // the record keeps the choice.
   void failedSaveBeepsAndStillCloses() {

@@ -28,6 +28,9 @@
 // after as many passes as they wait ticks, without any wall-clock time.
 namespace pelloria::test {
 
+// The run states a game can be brought into for a test.
+enum class RunState { NotStarted, Running, Paused, Over };
+
 class GameFixture {
  public:
   GameFixture() {
@@ -65,6 +68,35 @@ class GameFixture {
     w.theballsize = 16;
     w.thepaddlesize = 105;
     w.donewgame(paddles);
+  }
+
+  // A new game of that many paddles brought into a run state; running, its
+  // first ball is not served before the next tick.
+  void enter(RunState state, std::int64_t paddles = 1) {
+    Window1& w = window();
+    newGame(paddles);
+    switch (state) {
+      case RunState::NotStarted:
+        break;
+      case RunState::Running:
+        clickGameArea();
+        break;
+      case RunState::Paused:
+        clickGameArea();
+        clickGameArea();
+        break;
+      case RunState::Over:
+        w.numballs = -1;
+        w.writemess(QStringLiteral("Game Over"));
+        break;
+    }
+  }
+
+  // A running game of that many paddles whose first ball has been served;
+  // the serve's tick has also made the ball's first step.
+  void serve(std::int64_t paddles = 1) {
+    enter(RunState::Running, paddles);
+    tick();
   }
 
   // A click in the game area, as the player makes it.
@@ -121,3 +153,5 @@ inline std::shared_ptr<int> countPaints(platform::Canvas* canvas) {
 }
 
 }  // namespace pelloria::test
+
+Q_DECLARE_METATYPE(pelloria::test::RunState)

@@ -1,5 +1,6 @@
 // The menu commands, each reached through its real menu item.
 #include <QFile>
+#include <QMenu>
 #include <QtTest>
 
 #include "app/menu_bar.h"
@@ -8,6 +9,7 @@
 #include "support/test_main.h"
 
 using pelloria::test::GameFixture;
+using pelloria::test::RunState;
 
 namespace {
 
@@ -123,6 +125,121 @@ class MenuCommandsTest : public QObject {
     for (const QString& i : items) {
       QCOMPARE(MenuBar1::instance()->item(i)->isChecked(), i == name);
     }
+  }
+
+  void newGameCommandsStartThatGame_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<RunState>("from");
+    QTest::addColumn<int>("playing");
+    QTest::addColumn<int>("paddles");
+    QTest::addColumn<qint64>("optionnum");
+    QTest::addColumn<qint64>("lohiscore");
+    QTest::addColumn<qint64>("bricktop");
+    QTest::addColumn<QRect>("firstBrick");
+    // Game area 666 x 436, design 1: the first brick of each kind of game.
+    QTest::newRow("1 paddle, by its key, while a 4-paddle game runs")
+        << "FileNew1PaddleGame"
+        << "Ctrl+1" << RunState::Running << 4 << 1 << qint64(0) << qint64(910) << qint64(36)
+        << QRect(4, 36, 63, 20);
+    QTest::newRow("2 paddles, from the menu, while a 1-paddle game is paused")
+        << "FileNew2PaddleGame"
+        << "menu" << RunState::Paused << 1 << 2 << qint64(1) << qint64(920) << qint64(108)
+        << QRect(4, 108, 63, 20);
+    QTest::newRow("4 paddles, from the menu, while a 2-paddle game runs")
+        << "FileNew4PaddleGame"
+        << "menu" << RunState::Running << 2 << 4 << qint64(2) << qint64(930) << qint64(108)
+        << QRect(59, 108, 52, 20);
+    QTest::newRow("4 paddles, by its key, after a 4-paddle game is over")
+        << "FileNew4PaddleGame"
+        << "Ctrl+4" << RunState::Over << 4 << 4 << qint64(2) << qint64(930) << qint64(108)
+        << QRect(59, 108, 52, 20);
+  }
+  // Whatever the state of the game played, the command sets up a new game
+  // of its kind, not started, on a full field.
+  void newGameCommandsStartThatGame() {
+    QFETCH(QString, name);
+    QFETCH(QString, way);
+    QFETCH(RunState, from);
+    QFETCH(int, playing);
+    QFETCH(int, paddles);
+    QFETCH(qint64, optionnum);
+    QFETCH(qint64, lohiscore);
+    QFETCH(qint64, bricktop);
+    QFETCH(QRect, firstBrick);
+    GameFixture f;
+    Window1& w = f.window();
+    QCOMPARE(w.GameArea()->size(), QSize(666, 436));
+    ZTMod::ps.designchoice = 1;
+    // The lowest entry of each kind's table: 1, 2 and 4 paddles.
+    ZTMod::ps.highscore.Set(9, 910);
+    ZTMod::ps.highscore.Set(19, 920);
+    ZTMod::ps.highscore.Set(29, 930);
+    f.enter(from, playing);
+    if (from == RunState::Running) f.tick();  // the first ball in play
+    // What the game played has gathered.
+    w.score = 4321;
+    if (from != RunState::Over) w.numballs = 2;
+    w.count2kflag = w.count9kflag = w.count44kflag = 1;
+    w.paniccounter = 2;
+    w.completedlevelscounter = 3;
+    w.pelloriasoundresourceindex = 17;
+    w.setbonusmultiplier(6);
+    w.ballchangeflag = w.paddlechangeflag = w.speedchangeflag = true;
+    w.bricks = 37;
+    w.BrickHit(0, 0) = w.BrickHit(4, 7) = w.BrickHit(9, 9) = 1;
+    w.xpos = w.ypos = 50;
+    w.xinc = 2;
+
+    if (way == "menu") {
+      QMenu* menu = MenuBar1::instance()->menu("FileMenu");
+      menu->popup(w.mapToGlobal(QPoint(10, 10)));
+      QVERIFY(QTest::qWaitForWindowExposed(menu));
+      QTest::mouseClick(menu, Qt::LeftButton, {},
+                        menu->actionGeometry(MenuBar1::instance()->item(name)).center());
+    } else {
+      w.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&w));
+      QTest::keySequence(&w, QKeySequence(way));
+    }
+
+    QCOMPARE(ZTMod::ps.numpaddles, paddles);
+    QCOMPARE(w.optionnum, optionnum);
+    QCOMPARE(w.goflag, qint64(0));
+    QCOMPARE(w.MessageText, QStringLiteral("Click in the Game Area to Begin..."));
+    QVERIFY(!f.platform.pointer.isHidden());
+    QCOMPARE(w.score, 0);
+    QCOMPARE(w.numballs, qint64(5));
+    for (qint64 flag : {w.count2kflag, w.count5kflag, w.count9kflag, w.count14kflag, w.count20kflag,
+                        w.count27kflag, w.count35kflag, w.count44kflag}) {
+      QCOMPARE(flag, qint64(0));
+    }
+    QCOMPARE(w.paniccounter, qint64(0));
+    QCOMPARE(w.completedlevelscounter, qint64(0));
+    QCOMPARE(w.pelloriasoundresourceindex, qint64(0));
+    QCOMPARE(w.bonusmultiplier, qint64(1));
+    QVERIFY(!w.ballchangeflag && !w.paddlechangeflag && !w.speedchangeflag);
+    QCOMPARE(w.lohiscore, lohiscore);
+    // The field: laid out for the kind, every brick present, the bonus brick
+    // of a first field.
+    QCOMPARE(w.thedtype, qint64(1));
+    QCOMPARE(w.bricktop, bricktop);
+    const game::GameRect r = w.BrickRect(0, 0);
+    QCOMPARE(QRect(int(r.left), int(r.top), int(r.width), int(r.height)), firstBrick);
+    QCOMPARE(w.bricks, qint64(100));
+    for (int row = 0; row < 10; ++row) {
+      for (int column = 0; column < 10; ++column) QCOMPARE(w.BrickHit(row, column), qint64(0));
+    }
+    QCOMPARE(w.thesavedbonustype, qint64(4));
+    QCOMPARE(w.BrickType(w.thesavedbonusyposition, w.thesavedbonusxposition), qint64(4));
+    // The ball served anew: the middle of the area, rising straight up.
+    QCOMPARE(QPoint(int(w.xpos), int(w.ypos)), QPoint(333, 389));
+    QCOMPARE(QPoint(int(w.xdir), int(w.ydir)), QPoint(-1, -1));
+    QCOMPARE(QPoint(int(w.xinc), int(w.yinc)), QPoint(0, 3));
+    // The next tick does nothing until the player clicks.
+    f.tick();
+    QCOMPARE(w.numballs, qint64(5));
+    QCOMPARE(w.ypos, qint64(389));
   }
 
   void soundOffOnTwiceReturnsToTheStart_data() {

@@ -8,34 +8,12 @@
 #include "support/test_main.h"
 
 using pelloria::test::GameFixture;
+using pelloria::test::RunState;
 
 namespace {
 
 const QString kClick = QStringLiteral("Click in the Game Area to Begin...");
 const QString kPause = QStringLiteral("Click to Pause");
-
-enum class RunState { NotStarted, Running, Paused, Over };
-
-// Brings a new game of the fixture into a run state.
-void enter(GameFixture& f, RunState state) {
-  Window1& w = f.window();
-  f.newGame();
-  switch (state) {
-    case RunState::NotStarted:
-      break;
-    case RunState::Running:
-      f.clickGameArea();
-      break;
-    case RunState::Paused:
-      f.clickGameArea();
-      f.clickGameArea();
-      break;
-    case RunState::Over:
-      w.numballs = -1;
-      w.writemess(QStringLiteral("Game Over"));
-      break;
-  }
-}
 
 // Records the ball-reserve pane's paints: grey or white, and the balls shown.
 class ReservePaints : public QObject {
@@ -54,8 +32,6 @@ class ReservePaints : public QObject {
 };
 
 }  // namespace
-
-Q_DECLARE_METATYPE(RunState)
 
 class RunControlTest : public QObject {
   Q_OBJECT
@@ -79,7 +55,7 @@ class RunControlTest : public QObject {
     QFETCH(bool, pointerHiddenAfter);
     GameFixture f;
     Window1& w = f.window();
-    enter(f, from);
+    f.enter(from);
     const qint64 balls = w.numballs;
 
     f.clickGameArea();
@@ -101,7 +77,7 @@ class RunControlTest : public QObject {
     QFETCH(RunState, from);
     GameFixture f;
     Window1& w = f.window();
-    enter(f, from);
+    f.enter(from);
     w.score = 1234;
     w.count9kflag = 1;
     w.paniccounter = 1;
@@ -149,7 +125,7 @@ class RunControlTest : public QObject {
   void thePointerFollowsTheRunStateOverTheGameArea() {
     GameFixture f;
     Window1& w = f.window();
-    enter(f, RunState::Running);
+    f.enter(RunState::Running);
     w.GameArea_MouseExit(*w.GameArea());
     QVERIFY(!f.platform.pointer.isHidden());
     w.GameArea_MouseEnter(*w.GameArea());
@@ -224,9 +200,7 @@ class RunControlTest : public QObject {
   void throttledStepsAtMostOncePerTick() {
     GameFixture f;
     Window1& w = f.window();
-    f.newGame();
-    f.clickGameArea();
-    f.tick();  // the serve: over two seconds of ticks
+    f.serve();  // over two seconds of ticks
     const std::int64_t y = w.ypos;
 
     f.tick();  // the same tick count: no step, and no catching up
@@ -244,9 +218,7 @@ class RunControlTest : public QObject {
     GameFixture f;
     Window1& w = f.window();
     ZTMod::ps.throttled = false;
-    f.newGame();
-    f.clickGameArea();
-    f.tick();
+    f.serve();
     const std::int64_t y = w.ypos;
     f.tick();
     f.tick();
@@ -256,9 +228,7 @@ class RunControlTest : public QObject {
   void aPendingPanicRunsOnTheNextTick() {
     GameFixture f;
     Window1& w = f.window();
-    f.newGame();
-    f.clickGameArea();
-    f.tick();
+    f.serve();
     w.xinc = 2;  // a ball that moves on both axes can be turned
     w.PDownFlag = true;
     f.platform.audio.played.clear();
