@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -76,7 +77,11 @@ int main(int argc, char** argv) {
 #undef PELLORIA_SOAK_WARM
 
   std::int64_t games = 0;
+  std::int64_t fields = 0;  // a new game starts its own count again
+  std::int64_t lastFields = 0;
   std::int64_t lastBalls = w.numballs;
+  std::int64_t lastYdir = 0;
+  std::int64_t aim = 0;     // where on the paddle the ball is to land
   bool missing = false;     // letting the ball go on purpose
   QElapsedTimer sinceMiss;  // time since the last deliberate loss
   sinceMiss.start();
@@ -100,6 +105,8 @@ int main(int argc, char** argv) {
       }
       return;
     }
+    if (w.completedlevelscounter > lastFields) fields += w.completedlevelscounter - lastFields;
+    lastFields = w.completedlevelscounter;
     if (w.numballs < lastBalls) missing = false;  // a ball was lost
     if (w.numballs < 0 && lastBalls >= 0) ++games;
     lastBalls = w.numballs;
@@ -108,16 +115,25 @@ int main(int argc, char** argv) {
       w.GameArea_MouseDown(*w.GameArea(), 10, 10);
       return;
     }
-    // Every 20 seconds of play, one ball is let go.
-    if (!missing && sinceMiss.elapsed() > 20000) {
+    // Every 5 seconds of play one ball is let go, so that games end and the
+    // first one (speech, both game-over windows) is over inside the first
+    // minute.
+    if (!missing && sinceMiss.elapsed() > 5000) {
       missing = true;
       sinceMiss.restart();
     }
+    // The paddle follows the pointer's motion, not its place: move the
+    // pointer by as much as the paddle must go. Where on the paddle the ball
+    // lands changes with every bounce, so that its path keeps changing.
+    if (w.ydir != lastYdir) {
+      lastYdir = w.ydir;
+      aim = std::int64_t(QRandomGenerator::global()->bounded(-40, 41)) * w.thepaddlesize / 100;
+    }
     const std::int64_t ballCentre = w.xpos + w.theballsize / 2;
-    const std::int64_t target =
-        missing ? (ballCentre > w.rightwall / 2 ? 0 : w.rightwall) : ballCentre;
-    const std::int64_t across = missing ? w.bottomwall : w.ypos + w.theballsize / 2;
-    QCursor::setPos(w.GameArea()->mapToGlobal(QPoint(int(target), int(across))));
+    const std::int64_t wanted = missing ? (ballCentre > w.rightwall / 2 ? 0 : w.rightwall)
+                                        : ballCentre - w.thepaddlesize / 2 + aim;
+    const QPoint at = QCursor::pos();
+    QCursor::setPos(at.x() + int(wanted - w.xpaddle), at.y());
     // Offscreen, moving the pointer sends no motion event: follow it by hand.
     w.MovePaddle();
   });
@@ -141,14 +157,15 @@ int main(int argc, char** argv) {
   std::printf("soak: %d s played unthrottled with sound and speech on\n",
               int(clock.elapsed() / 1000));
   std::printf("soak: fields cleared %lld, games played %lld, errors %d\n",
-              static_cast<long long>(w.completedlevelscounter), static_cast<long long>(games),
-              app.errors);
+              static_cast<long long>(fields), static_cast<long long>(games), app.errors);
   std::printf("soak: resident memory %ld KiB after %d s, %ld KiB at the end (%+ld KiB)%s\n",
               memoryEarly, earlyMs / 1000, memoryEnd, growth,
               !kMemoryMeasured ? " (not judged under the address sanitizer)"
               : !judged        ? " (judged only in runs of 5 minutes or more)"
                                : "");
-  const bool ok = app.errors == 0 && (!judged || growth < 2 * 1024);
+  // A run of a minute or more must have played: fields cleared, games over.
+  const bool played = seconds < 60 || (fields > 0 && games > 0);
+  const bool ok = app.errors == 0 && played && (!judged || growth < 2 * 1024);
   std::printf("soak: %s\n", ok ? "PASSED" : "FAILED");
   std::fflush(stdout);
   // The program ends here, as the real one quits: no close steps are run.
