@@ -392,6 +392,19 @@ class RunControlTest : public QObject {
     QVERIFY(w.isNull());
   }
 
+  void aWindowClosedInAWaitOutlivesTheHandlerThatWaited() {
+    GameFixture f;
+    QPointer<Window1> w = &f.window();
+    QTimer::singleShot(0, w, [w] { w->close(); });
+    w->delay(30);
+    // The handler that waited goes on and lets events run once more: the
+    // window must still be there for it.
+    QCoreApplication::processEvents();
+    QVERIFY(!w.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(w.isNull());
+  }
+
   void closingOutsideAWaitReleasesTheWindow() {
     GameFixture f;
     const std::shared_ptr<int> closes = f.countCloses();
