@@ -17,10 +17,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <exception>
 
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
+#include "game/brick_kinds.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
 #include "platform/testing/test_doubles.h"
@@ -81,8 +83,208 @@ void runTicks(platform::testing::TestPlatform& fakes, int ticks) {
   for (int i = 0; i < ticks; ++i) fakes.clock.processPendingEvents();
 }
 
-// The scripted session. Throws nothing; returns the number of errors seen.
-int playScriptedSession() {
+// The steps of play the session must reach with the whole media in place.
+const QStringList kSteps = {
+    QStringLiteral("2-paddle game served"),
+    QStringLiteral("4-paddle game served"),
+    QStringLiteral("side paddle return"),
+    QStringLiteral("1-paddle game served"),
+    QStringLiteral("left wall"),
+    QStringLiteral("right wall"),
+    QStringLiteral("top wall"),
+    QStringLiteral("paddle return"),
+    QStringLiteral("panic"),
+    QStringLiteral("brick kind 0 hit"),
+    QStringLiteral("brick kind 1 hit"),
+    QStringLiteral("brick kind 2 hit"),
+    QStringLiteral("brick kind 3 hit"),
+    QStringLiteral("brick kind 4 hit"),
+    QStringLiteral("brick kind 5 hit"),
+    QStringLiteral("brick kind 6 hit"),
+    QStringLiteral("brick kind 7 hit"),
+    QStringLiteral("brick kind 8 hit"),
+    QStringLiteral("brick kind 9 hit"),
+    QStringLiteral("brick kind 10 hit"),
+    QStringLiteral("brick kind 11 hit"),
+    QStringLiteral("brick kind 12 hit"),
+    QStringLiteral("field cleared"),
+    QStringLiteral("ball lost, next served"),
+    QStringLiteral("extra ball"),
+    QStringLiteral("game over with a new high score"),
+    QStringLiteral("every help topic"),
+};
+
+// Plays the game one timer firing at a time on the test clock, with a player
+// that keeps the paddles level with the ball unless told to stay away.
+class Player {
+ public:
+  Player(platform::testing::TestPlatform& fakes, Window1& w) : fakes_(fakes), w_(w) {}
+
+  bool follow = true;
+
+  void tick() {
+    if (follow) followBall();
+    fakes_.clock.advance(1);
+    w_.MyTimer_Action(*w_.MyTimer());
+  }
+
+  // Ticks until `done` holds, at most `limit` times; whether it held.
+  template <class Done>
+  bool tickUntil(Done done, int limit = 200) {
+    for (int i = 0; i < limit && !done(); ++i) tick();
+    return done();
+  }
+
+  // The ball at (x, y), moving by the given directions and steps.
+  void placeBall(std::int64_t x, std::int64_t y, std::int64_t xdir, std::int64_t xinc,
+                 std::int64_t ydir, std::int64_t yinc) {
+    w_.xpos = x;
+    w_.ypos = y;
+    w_.BallRect = {x, y, w_.theballsize, w_.theballsize};
+    w_.xdir = xdir;
+    w_.xinc = xinc;
+    w_.ydir = ydir;
+    w_.yinc = yinc;
+  }
+
+  // The paddles at the far end of their lines from the ball.
+  void paddlesAway() {
+    follow = false;
+    const std::int64_t width = w_.GameArea()->width();
+    movePaddles(w_.xpos < width / 2 ? width - w_.thepaddlesize - 2 : 2, w_.ypaddle);
+  }
+
+ private:
+  void followBall() {
+    const std::int64_t centring = (w_.theballsize - w_.thepaddlesize) / 2;
+    const std::int64_t width = w_.GameArea()->width();
+    const std::int64_t height = w_.GameArea()->height();
+    movePaddles(std::clamp<std::int64_t>(w_.xpos + centring, 2, width - w_.thepaddlesize - 2),
+                std::clamp<std::int64_t>(w_.ypos + centring, 2, height - w_.thepaddlesize - 2));
+  }
+
+  void movePaddles(std::int64_t x, std::int64_t y) {
+    w_.xpaddle = x;
+    w_.ypaddle = y;
+    w_.BottomPaddleRect.left = x;
+    w_.TopPaddleRect.left = x;
+    w_.LeftPaddleRect.top = y;
+    w_.RightPaddleRect.top = y;
+  }
+
+  platform::testing::TestPlatform& fakes_;
+  Window1& w_;
+};
+
+// Knocks out every brick of the field.
+void knockOutAll(Window1& w) {
+  for (int row = 0; row < 10; ++row) {
+    for (int column = 0; column < 10; ++column) w.BrickHit(row, column) = 1;
+  }
+  w.bricks = 0;
+}
+
+// Puts back the one brick (row, column) as `kind` and sends the ball up into
+// it from just below; whether the ball knocked it out.
+bool hitOneBrick(Player& player, Window1& w, int row, int column, std::int64_t kind) {
+  w.BrickHit(row, column) = 0;
+  w.BrickType(row, column) = kind;
+  w.bricks += 1;
+  const game::GameRect brick = w.BrickRect(row, column);
+  player.placeBall(brick.left + (brick.width - w.theballsize) / 2, brick.top + brick.height + 10, 1,
+                   0, -1, 3);
+  return player.tickUntil([&] { return w.BrickHit(row, column) != 0; }, 20);
+}
+
+// Serves a new game by its menu command and a click; whether the game of
+// that option (0: one paddle, 1: two, 2: four) is running with its first ball.
+bool serveNewGame(Player& player, Window1& w, bool (Window1::*start)(), std::int64_t optionnum) {
+  (w.*start)();
+  w.GameArea_MouseDown(*w.GameArea(), 100, 100);
+  player.tick();
+  return w.optionnum == optionnum && w.goflag == 1 && w.numballs == w.maxballs - 1;
+}
+
+// The 1-paddle game: walls, the paddle, a brick of every kind, a cleared
+// field, a lost ball, an extra ball and game over with a new high score.
+void playOnePaddleGame(Player& player, Window1& w, const ModalAnswerer& answerer,
+                       QStringList& reached) {
+  const auto reach = [&reached](const QString& step, bool ok) {
+    if (ok) reached << step;
+  };
+  reach(QStringLiteral("1-paddle game served"),
+        serveNewGame(player, w, &Window1::FileNew1PaddleGame_Action, 0));
+  const std::int64_t width = w.GameArea()->width();
+  const std::int64_t size = w.theballsize;
+  const game::GameRect lowest = w.BrickRect(9, 0);
+  const std::int64_t below = lowest.top + lowest.height + 20;  // under the brick field
+
+  player.placeBall(30, below, -1, 6, 1, 1);
+  reach(QStringLiteral("left wall"), player.tickUntil([&] { return w.xdir == 1; }, 20));
+  player.placeBall(width - size - 30, below, 1, 6, 1, 1);
+  reach(QStringLiteral("right wall"), player.tickUntil([&] { return w.xdir == -1; }, 20));
+  player.placeBall(width / 2, w.bricktop - size - 10, 1, 0, -1, 3);
+  reach(QStringLiteral("top wall"), player.tickUntil([&] { return w.ydir == 1; }, 20));
+  const std::int64_t balls = w.numballs;
+  player.placeBall(width / 2, w.pdltop - size - 30, 1, 0, 1, 3);
+  reach(QStringLiteral("paddle return"),
+        player.tickUntil([&] { return w.ydir == -1; }, 20) && w.numballs == balls);
+  w.PDownFlag = true;
+  player.tick();
+  reach(QStringLiteral("panic"), w.paniccounter == 1);
+
+  // One brick of every kind, each alone on the field.
+  knockOutAll(w);
+  for (std::int64_t kind = game::kinds::kPlain; kind <= game::kinds::kLastBonus; ++kind) {
+    const std::int32_t score = w.score;
+    const std::int64_t sound = w.pelloriasoundresourceindex;
+    const bool hit =
+        hitOneBrick(player, w, 9 - static_cast<int>(kind / 10), static_cast<int>(kind % 10), kind);
+    bool ok = hit && w.score > score;
+    if (kind == game::kinds::kSoundChanger) ok = ok && w.pelloriasoundresourceindex != sound;
+    if (game::kinds::isBonus(kind)) ok = ok && w.bonusmultiplier == kind - 2;
+    reach(QStringLiteral("brick kind %1 hit").arg(kind), ok);
+    w.grab();
+  }
+
+  // The last brick of a field: the ball then comes down to the paddle,
+  // where the next field is laid out.
+  const std::int64_t fields = w.completedlevelscounter;
+  const bool lastHit = hitOneBrick(player, w, 4, 4, game::kinds::kPlain) && w.bricks == 0;
+  player.tickUntil([&] { return w.completedlevelscounter != fields || w.ydir == -1; }, 100);
+  reach(QStringLiteral("field cleared"), lastHit && w.completedlevelscounter == fields + 1 &&
+                                             w.bricks == w.TotalBricks && w.numballs == balls);
+  w.grab();
+
+  // A ball lost with balls in reserve: the next one is served.
+  player.placeBall(30, w.pdltop - size - 30, 1, 0, 1, 3);
+  player.paddlesAway();
+  reach(QStringLiteral("ball lost, next served"),
+        player.tickUntil([&] { return w.numballs == balls - 1; }, 20) && w.goflag == 1);
+  player.follow = true;
+
+  // Past the first extra-ball score, then the last ball lost.
+  w.score = 4321;
+  player.tick();
+  reach(QStringLiteral("extra ball"), w.numballs == balls && w.count2kflag == 1);
+  w.numballs = 0;
+  player.placeBall(30, w.pdltop - size - 30, 1, 0, 1, 3);
+  player.paddlesAway();
+  const qsizetype shown = answerer.shown.size();
+  const bool over = player.tickUntil([&] { return w.numballs == -1; }, 20) && w.goflag == 0;
+  // The name is asked, then the table shown.
+  const QStringList dialogs = answerer.shown.mid(shown);
+  reach(QStringLiteral("game over with a new high score"),
+        over && w.TheMostRecentHighScore == w.score &&
+            dialogs == QStringList({QStringLiteral("GetHighNameWindow"),
+                                    QStringLiteral("HighScoreWindow")}));
+  player.follow = true;
+  w.grab();
+}
+
+// The scripted session. Throws nothing; returns the number of errors seen and
+// adds the steps of play it reached to `reached`.
+int playScriptedSession(QStringList& reached) {
   platform::testing::TestPlatform fakes;
   ModalAnswerer answerer;
   int errors = 0;
@@ -97,24 +299,27 @@ int playScriptedSession() {
       w.dodesignchange();
       w.grab();
     }
-    // Games of each kind: serve with a click, then play on the test clock.
-    for (const auto start :
-         {&Window1::FileNew1PaddleGame_Action, &Window1::FileNew2PaddleGame_Action,
-          &Window1::FileNew4PaddleGame_Action}) {
-      (w.*start)();
-      w.GameArea_MouseDown(*w.GameArea(), 100, 100);
-      runTicks(fakes, 600);
-      w.grab();
+    Player player(fakes, w);
+    // Games of two and four paddles, played for a while.
+    if (serveNewGame(player, w, &Window1::FileNew2PaddleGame_Action, 1)) {
+      reached << QStringLiteral("2-paddle game served");
     }
-    // A lost ball with balls in reserve, then game over with a new high score.
-    w.numballs = 2;
-    w.goflag = 1;
-    w.dooops();
-    w.score = 4321;
-    w.numballs = 0;
-    w.goflag = 1;
-    w.dooops();
+    for (int i = 0; i < 200; ++i) player.tick();
     w.grab();
+    if (serveNewGame(player, w, &Window1::FileNew4PaddleGame_Action, 2)) {
+      reached << QStringLiteral("4-paddle game served");
+    }
+    std::int64_t xdir = w.xdir;
+    bool sideReturn = false;
+    for (int i = 0; i < 300; ++i) {
+      player.tick();
+      const bool atSide = w.xpos <= w.lftpdlrgt + 1 || w.xpos >= w.rgtpdllft - w.theballsize - 1;
+      sideReturn = sideReturn || (atSide && w.xdir != xdir && w.numballs == w.maxballs - 1);
+      xdir = w.xdir;
+    }
+    if (sideReturn) reached << QStringLiteral("side paddle return");
+    w.grab();
+    playOnePaddleGame(player, w, answerer, reached);
     // The other windows: help with every topic, about, colours, phrases,
     // high scores and preferences.
     w.HelpPelloriaProHelp_Action();
@@ -123,6 +328,7 @@ int playScriptedSession() {
         help->CategoryList()->setCurrentRow(row);
         help->grab();
       }
+      if (help->CategoryList()->count() > 0) reached << QStringLiteral("every help topic");
       help->close();
     } else {
       ++errors;
@@ -179,6 +385,7 @@ struct Case {
   QString file;
   Damage damage;
   QString folder;
+  QString reachedLog = {};  // where the child lists the steps of play it reached
 };
 
 // Runs every case in child processes, a few at a time. Returns the failures.
@@ -207,7 +414,15 @@ QStringList runCases(const QList<Case>& cases) {
     if (child == 0) {
       alarm(120);  // a hang ends the child, and the parent reports it
       platform::setResourcesFolder(c.folder);
-      _exit(std::min(playScriptedSession(), 100));
+      QStringList reached;
+      const int errors = playScriptedSession(reached);
+      if (!c.reachedLog.isEmpty()) {
+        QFile log(c.reachedLog);
+        if (!log.open(QIODevice::WriteOnly) || log.write(reached.join('\n').toUtf8()) < 0) {
+          _exit(100);
+        }
+      }
+      _exit(std::min(errors, 100));
     }
     running.insert(child, name);
   }
@@ -226,9 +441,19 @@ class MediaCasesTest : public QObject {
   void wholeMediaPlaysWithoutErrors() {
     QTemporaryDir root;
     QVERIFY(makeCaseFolder(root.path() + "/all", QString(), Damage::Missing));
+    const QString log = root.path() + "/reached.txt";
     const QStringList failures =
-        runCases({{QStringLiteral("none"), Damage::Missing, root.path() + "/all"}});
+        runCases({{QStringLiteral("none"), Damage::Missing, root.path() + "/all", log}});
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    // With every file in place the session reaches every step of play.
+    QFile reached(log);
+    QVERIFY(reached.open(QIODevice::ReadOnly));
+    const QStringList steps = QString::fromUtf8(reached.readAll()).split('\n');
+    QStringList missed;
+    for (const QString& step : kSteps) {
+      if (!steps.contains(step)) missed << step;
+    }
+    QVERIFY2(missed.isEmpty(), qPrintable("not reached: " + missed.join(", ")));
   }
 
   void eachFileMissingOrDamaged() {
