@@ -30,8 +30,12 @@ bench: build
 # undefined-behaviour sanitizers; any report fails the test that caused it.
 SAN_BUILD ?= build-sanitize
 SAN_FLAGS = -O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined
+# use_tls=0: the leak checker of Debian 12's toolchain crashes at exit while
+# it scans a stale slot of the main thread's dynamic thread-local storage
+# (test_panes, every run). Without that scan nothing held there counts as
+# reachable, so the check can only report more, never hide a leak.
 SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1 \
-  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0:use_tls=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 test-sanitize: deps

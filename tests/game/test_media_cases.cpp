@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -404,7 +405,9 @@ QStringList runCases(const QList<Case>& cases) {
       failures << name + QStringLiteral(": %1 errors").arg(WEXITSTATUS(status));
     }
   };
-  const int parallel = 4;
+  // One child per core, at least two: the sanitizer build runs each case
+  // several times slower.
+  const int parallel = std::max(2, QThread::idealThreadCount());
   for (const Case& c : cases) {
     while (running.size() >= parallel) reap();
     const QString name = c.file + (c.damage == Damage::Missing   ? QStringLiteral(" missing")
