@@ -73,10 +73,10 @@ bool isValid(const ThePrefsStruct& ps) {
     ok &= inRange(ps.highspeedchoice.Get(i), 0, 4);
   }
   ok &= isFlag(ps.throttled);
-  ok &= inRange(ps.windowtop, 0, 32000);
-  ok &= inRange(ps.windowleft, 0, 32000);
-  ok &= inRange(ps.windowwidth, 400, 32000);
-  ok &= inRange(ps.windowheight, 500, 32000);
+  ok &= inRange(ps.windowtop, 0, kWindowPositionMax);
+  ok &= inRange(ps.windowleft, 0, kWindowPositionMax);
+  ok &= inRange(ps.windowwidth, kWindowMinWidth, kWindowSizeMax);
+  ok &= inRange(ps.windowheight, kWindowMinHeight, kWindowSizeMax);
   return ok;
 }
 

@@ -6,6 +6,12 @@
 // application object so that they can be run on any record.
 namespace ZTMod {
 
+// The window bounds a record accepts (content area, screen pixels).
+inline constexpr std::int32_t kWindowPositionMax = 32000;
+inline constexpr std::int32_t kWindowMinWidth = 400;
+inline constexpr std::int32_t kWindowMinHeight = 500;
+inline constexpr std::int32_t kWindowSizeMax = 32000;
+
 // Sets every field that has a default. Phrase slots 25..49 and the reserved
 // fields from reserved2 on keep what they hold.
 void setDefaults(ThePrefsStruct& record);

@@ -2,14 +2,13 @@
 #include <array>
 
 #include "app/zt_mod.h"
+#include "game/brick_kinds.h"
 #include "game/sound_rule.h"
 #include "media/sounds.h"
 #include "ui/main/window1.h"
 
 namespace {
 
-constexpr std::int64_t kPlainBrick = 0;
-constexpr std::int64_t kSoundChanger = 3;
 constexpr std::int64_t kPlainBrickSoundCount = 44;
 constexpr int kSoundChangerDraws = 10;
 
@@ -23,9 +22,9 @@ const std::array<platform::SoundRef (*)(), 13> kBrickKindSounds = {
 
 void Window1::playpellorinsound(std::int64_t kind) {
   if (!ZTMod::ps.soundon) return;
-  if (kind == kPlainBrick) {
+  if (kind == game::kinds::kPlain) {
     game::playIfSoundOn(PelloriaSounds(pelloriasoundresourceindex));
-  } else if (kind == kSoundChanger) {
+  } else if (kind == game::kinds::kSoundChanger) {
     changethepelloriasound();
     game::playIfSoundOn(PelloriaSounds(pelloriasoundresourceindex));
   } else if (kind > 0 && kind < static_cast<std::int64_t>(kBrickKindSounds.size())) {

@@ -19,6 +19,12 @@ void clearExtraBallFlags(GameState& s) {
   s.count44kflag = 0;
 }
 
+void clearChangeFlags(GameState& s) {
+  s.ballchangeflag = false;
+  s.paddlechangeflag = false;
+  s.speedchangeflag = false;
+}
+
 std::int64_t optionnumFor(std::int64_t paddles) {
   if (paddles == 2) return 1;
   if (paddles == 4) return 2;

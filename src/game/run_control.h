@@ -14,6 +14,9 @@ bool firstServeDue(const GameState& s);
 // Clears the eight extra-ball flags.
 void clearExtraBallFlags(GameState& s);
 
+// Clears the three flags that mark a game's score with a changed setting.
+void clearChangeFlags(GameState& s);
+
 // The game-kind slot of a number of paddles: 0, 1 or 2 (anything else
 // plays as one paddle).
 std::int64_t optionnumFor(std::int64_t paddles);

@@ -47,9 +47,7 @@ void Window1::MyTimer_Action(platform::TimerControl&) {
     delayanimate(kFirstServeTicks);
     game::playIfSoundOn(doublenote);
     // Settings changed before the first serve do not mark the game's score.
-    ballchangeflag = false;
-    paddlechangeflag = false;
-    speedchangeflag = false;
+    game::clearChangeFlags(*this);
     writemess(ClickToPauseString);
   }
 
@@ -132,9 +130,7 @@ void Window1::donewgame(std::int64_t paddles) {
   completedlevelscounter = 0;
   setlohiscore();
   game::clearExtraBallFlags(*this);
-  ballchangeflag = false;
-  paddlechangeflag = false;
-  speedchangeflag = false;
+  game::clearChangeFlags(*this);
   setbricktypes();
   writemess(ClickString);
   goflag = 0;

@@ -10,20 +10,12 @@
 
 #include "app/menu_bar.h"
 #include "app/pelloria_pro.h"
+#include "app/prefs_rules.h"
 #include "app/zt_mod.h"
 #include "ui/main/pause.h"
 #include "ui/main/window1.h"
 
 namespace {
-
-// The ranges the preferences file accepts when it is read back. Bounds
-// outside them (a window on a monitor left of or above the main one, or one
-// minimised far off-screen) would make the next start reset the whole
-// record, high scores included.
-constexpr int kMaxPosition = 32000;
-constexpr int kMinWidth = 400;
-constexpr int kMinHeight = 500;
-constexpr int kMaxSize = 32000;
 
 std::int32_t clampTo(int value, int low, int high) {
   return static_cast<std::int32_t>(std::clamp(value, low, high));
@@ -83,10 +75,14 @@ void Window1::Event_Close() {
     }
   }
   ZTMod::ThePrefsStruct& ps = ZTMod::ps;
-  ps.windowleft = clampTo(bounds.left(), 0, kMaxPosition);
-  ps.windowtop = clampTo(bounds.top(), 0, kMaxPosition);
-  ps.windowwidth = clampTo(bounds.width(), kMinWidth, kMaxSize);
-  ps.windowheight = clampTo(bounds.height(), kMinHeight, kMaxSize);
+  // Kept in the ranges the file accepts when it is read back: bounds outside
+  // them (a window on a monitor left of or above the main one, or one
+  // minimised far off-screen) would make the next start reset the whole
+  // record, high scores included.
+  ps.windowleft = clampTo(bounds.left(), 0, ZTMod::kWindowPositionMax);
+  ps.windowtop = clampTo(bounds.top(), 0, ZTMod::kWindowPositionMax);
+  ps.windowwidth = clampTo(bounds.width(), ZTMod::kWindowMinWidth, ZTMod::kWindowSizeMax);
+  ps.windowheight = clampTo(bounds.height(), ZTMod::kWindowMinHeight, ZTMod::kWindowSizeMax);
   App()->savetheprefs();
   App()->quitWithCode(0);
 }
