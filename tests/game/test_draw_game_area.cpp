@@ -72,7 +72,8 @@ class TestDrawGameArea : public QObject {
   void onlyThePaddlesOfTheGameKind();
   void ballDisc();
   void multiColouredBricks();
-  void bonusBrickShowsItsPicture();
+  void specialBrickShowsItsPicture_data();
+  void specialBrickShowsItsPicture();
   void resizeWhilePausedRestartsBallAndPaddles();
   void resizeWhileRunningLeavesBallAndPaddles();
 };
@@ -207,24 +208,43 @@ void TestDrawGameArea::multiColouredBricks() {
   QCOMPARE(rgbAt(paint(w), 35, 45), kRed);
 }
 
-// A brick of kind 9 shows the picture bonus7 scaled to the brick, inside its
-// black outline.
-void TestDrawGameArea::bonusBrickShowsItsPicture() {
+// A special brick shows its kind's picture, read here from its file, scaled
+// to the brick inside its black outline.
+void TestDrawGameArea::specialBrickShowsItsPicture_data() {
+  QTest::addColumn<qint64>("kind");
+  QTest::addColumn<QString>("file");
+  QTest::newRow("1") << qint64(1) << "zt_point5.png";
+  QTest::newRow("2") << qint64(2) << "zt_point25.png";
+  QTest::newRow("3") << qint64(3) << "zt_soundchanger.png";
+  QTest::newRow("4") << qint64(4) << "bonus2.png";
+  QTest::newRow("5") << qint64(5) << "bonus3.png";
+  QTest::newRow("6") << qint64(6) << "bonus4.png";
+  QTest::newRow("7") << qint64(7) << "bonus5.png";
+  QTest::newRow("8") << qint64(8) << "bonus6.png";
+  QTest::newRow("9") << qint64(9) << "bonus7.png";
+  QTest::newRow("10") << qint64(10) << "bonus8.png";
+  QTest::newRow("11") << qint64(11) << "bonus9.png";
+  QTest::newRow("12") << qint64(12) << "bonus10.png";
+}
+
+void TestDrawGameArea::specialBrickShowsItsPicture() {
+  QFETCH(qint64, kind);
+  QFETCH(QString, file);
   GameFixture f;
   Window1& w = prepare(f);
-  w.BrickType(2, 3) = 9;
+  w.BrickType(2, 3) = kind;
   const QImage image = paint(w);
   const game::GameRect r = w.BrickRect(2, 3);
   QCOMPARE(r, (game::GameRect{202, 80, 63, 20}));
 
-  const platform::Picture face = bonus7();
-  QVERIFY(face);
+  const QImage face(QStringLiteral(PELLORIA_TEST_RESOURCES "/") + file);
+  QVERIFY(!face.isNull());
   QImage expected(63, 20, QImage::Format_RGB32);
   expected.fill(kCyan);
   {
     QPainter p(&expected);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(QRect(0, 0, 63, 20), *face, face->rect());
+    p.drawImage(QRect(0, 0, 63, 20), face, face.rect());
   }
   auto difference = [&](const QImage& shown) {
     double total = 0;
@@ -244,8 +264,8 @@ void TestDrawGameArea::bonusBrickShowsItsPicture() {
   QCOMPARE(rgbAt(image, 202, 80), kBlack);
   QCOMPARE(rgbAt(image, 264, 99), kBlack);
 
-  // Another bonus kind shows another picture.
-  w.BrickType(2, 3) = 8;
+  // A neighbouring kind shows another picture.
+  w.BrickType(2, 3) = kind == 12 ? 11 : kind + 1;
   QVERIFY(difference(paint(w)) > 20.0);
 }
 
