@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -59,6 +60,42 @@ inline void closeBy(QWidget& window, const QString& way, QPushButton* button) {
     QTest::keyClick(target, Qt::Key_Escape);
   } else {
     window.close();
+  }
+}
+
+// What a player may do to a list whose selection cannot be cleared: clicks
+// of every kind on the empty space below the last row, a click with the
+// control key on the selected row, and a drag from it into the empty space.
+inline void clicksAwayFromTheSelection_data() {
+  QTest::addColumn<QString>("way");
+  for (const char* way : {"click below", "right-click below", "double-click below",
+                          "ctrl-click below", "ctrl-click on it", "drag below"}) {
+    QTest::newRow(way) << QString::fromLatin1(way);
+  }
+}
+
+// Does one of those to the list, whose selected row must be `row` and whose
+// rows must leave room below the last.
+inline void clickAwayFromTheSelection(QListWidget* list, int row, const QString& way) {
+  QWidget* viewport = list->viewport();
+  const QRect last = list->visualItemRect(list->item(list->count() - 1));
+  const QPoint below(last.center().x(), last.bottom() + 20);
+  QVERIFY2(viewport->rect().contains(below) && !list->itemAt(below), "no empty space below");
+  const QPoint on = list->visualItemRect(list->item(row)).center();
+  if (way == "click below") {
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, below);
+  } else if (way == "right-click below") {
+    QTest::mouseClick(viewport, Qt::RightButton, Qt::NoModifier, below);
+  } else if (way == "double-click below") {
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, below);
+  } else if (way == "ctrl-click below") {
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, below);
+  } else if (way == "ctrl-click on it") {
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, on);
+  } else {
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, on);
+    QTest::mouseMove(viewport, below);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, below);
   }
 }
 

@@ -104,17 +104,30 @@ class HelpWindowTest : public QObject {
     QCOMPARE(bar->value(), 0);
   }
 
-  // With no row selected the text stays and goes back to its first line;
-  // the player cannot clear the selection.
+  // Once a topic is chosen, no click of the player's takes its highlight
+  // away, and its text stays.
+  void playerCannotClearTheTopic_data() { pelloria::test::clicksAwayFromTheSelection_data(); }
+  void playerCannotClearTheTopic() {
+    QFETCH(QString, way);
+    HelpWindow& w = HelpWindow::instance();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    selectByClick(w.CategoryList(), 3);
+
+    pelloria::test::clickAwayFromTheSelection(w.CategoryList(), 3, way);
+
+    QCOMPARE(w.CategoryList()->selectedRow(), 3);
+    QVERIFY(w.CategoryList()->item(3)->isSelected());
+    QCOMPARE(w.TextArea1()->toPlainText(), textOf("zth_file.txt"));
+  }
+
+  // With no row selected (the program's own clearing) the text stays and
+  // goes back to its first line.
   void noRowSelectedKeepsTheText() {
     HelpWindow& w = HelpWindow::instance();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     selectByClick(w.CategoryList(), 3);
-    QListWidgetItem* item = w.CategoryList()->item(3);
-    QTest::mouseClick(w.CategoryList()->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      w.CategoryList()->visualItemRect(item).center());
-    QVERIFY(item->isSelected());
 
     QScrollBar* bar = w.TextArea1()->verticalScrollBar();
     bar->setValue(bar->maximum());

@@ -208,6 +208,22 @@ class PhraseEditorTest : public QObject {
     QCOMPARE(states(w), (QList<bool>{false, false, false, false, true}));
   }
 
+  // A click anywhere in the list leaves a row selected: Speak, Delete and
+  // Delete all stay enabled.
+  void playerCannotClearTheSelection_data() { pelloria::test::clicksAwayFromTheSelection_data(); }
+  void playerCannotClearTheSelection() {
+    QFETCH(QString, way);
+    storePhrases(&kWinning, 3);
+    PhraseEditor& w = shownEditor(&kWinning);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.PhraseListBox()->setCurrentRow(1);
+
+    pelloria::test::clickAwayFromTheSelection(w.PhraseListBox(), 1, way);
+
+    QCOMPARE(w.PhraseListBox()->selectedRow(), 1);
+    QCOMPARE(states(w), (QList<bool>{false, true, true, true, true}));
+  }
+
   void selectionAfterDelete_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("selected");

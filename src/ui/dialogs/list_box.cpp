@@ -17,6 +17,9 @@ int ListBox::selectedRow() const {
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
                                                               const QEvent* event) const {
+  // A press or drag that lands on no row would select nothing, that is,
+  // clear the selection; it leaves the selection as it is.
+  if (!index.isValid()) return QItemSelectionModel::NoUpdate;
   const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
   if (command.testFlag(QItemSelectionModel::Deselect) ||
       command.testFlag(QItemSelectionModel::Toggle)) {

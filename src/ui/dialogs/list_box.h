@@ -5,9 +5,9 @@
 namespace dialogs {
 
 // A one-column list in which one row at a time can be selected and, once a
-// row is selected, the player cannot clear the selection (a click with the
-// control key on the selected row leaves it selected). The program itself
-// still can.
+// row is selected, the player cannot clear the selection: a click on the
+// empty space below the rows, a drag into it, or a click with the control
+// key on the selected row leaves it selected. The program itself still can.
 class ListBox : public QListWidget {
   Q_OBJECT
 
