@@ -90,8 +90,9 @@ void guarded(const Step& step) {
 }  // namespace
 
 PelloriaPro::PelloriaPro(int& argc, char** argv) : platform::Application(argc, argv) {
+  // No display name of its own: Qt would add it to every window title on
+  // X11. Message boxes take the application's name as their title instead.
   setApplicationName(QStringLiteral("Pelloria Pro"));
-  setApplicationDisplayName(QStringLiteral("Pelloria Pro"));
   setApplicationVersion(QStringLiteral("2.0.5"));
 }
 

@@ -245,6 +245,20 @@ class WindowTest : public QObject {
     QCOMPARE(content()->size(), QSize(700, 580));
   }
 
+  // Titles reach the window system as they stand. Qt's X11 window titles
+  // get " — " and the application's display name added unless they end
+  // with it, so the game sets none: a display name that is not set follows
+  // the application's name, which the message boxes show as their title.
+  void titlesReachTheWindowSystemAsTheyStand() {
+    const QString name = QCoreApplication::applicationName();
+    QCOMPARE(name, QStringLiteral("Pelloria Pro"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), name);
+    QCoreApplication::setApplicationName(QStringLiteral("another name"));
+    const QString displayed = QGuiApplication::applicationDisplayName();
+    QCoreApplication::setApplicationName(name);
+    QCOMPARE(displayed, QStringLiteral("another name"));
+  }
+
   void thePaletteIsFilledWhenTheWindowOpens_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QRgb>("rgb");
