@@ -97,12 +97,15 @@ class HighScoreWindowTest : public QObject {
     QCOMPARE(list->topLevelItemCount(), 10);
     const QStringList headings = {"#", "Name", "Score", "Speed", "Paddle", "Ball"};
     for (int c = 0; c < 6; ++c) QCOMPARE(list->headerItem()->text(c), headings[c]);
-    // 10 %, 30 % and four times 15 % of the width.
+    // 7 %, 30 %, 18 % and three times 15 % of the width; bold 16-pixel
+    // text in rows 24 pixels high.
     const int width = list->viewport()->width();
-    QVERIFY(qAbs(list->header()->sectionSize(0) - width / 10) <= 1);
-    QVERIFY(qAbs(list->header()->sectionSize(1) - width * 3 / 10) <= 1);
-    for (int c = 2; c < 6; ++c)
-      QVERIFY(qAbs(list->header()->sectionSize(c) - width * 15 / 100) <= 1);
+    const int percents[] = {7, 30, 18, 15, 15, 15};
+    for (int c = 0; c < 6; ++c)
+      QVERIFY(qAbs(list->header()->sectionSize(c) - width * percents[c] / 100) <= 1);
+    QVERIFY(list->font().bold());
+    QCOMPARE(list->font().pixelSize(), 16);
+    QCOMPARE(list->visualItemRect(list->topLevelItem(0)).height(), 24);
     QVERIFY(w.ListReadyFlag);
     QVERIFY(&HighScoreWindow::instance() == &w);
   }

@@ -17,8 +17,10 @@
 namespace {
 
 constexpr int kColumns = 6;
-// Column widths in percent of the list's width.
-constexpr std::array<int, kColumns> kColumnPercent = {10, 30, 15, 15, 15, 15};
+// Column widths in percent of the list's width. A nine-digit score in bold
+// 16-pixel digits needs 18 %; the rank column, which holds at most "10",
+// gives up the 3 % that the score column takes beyond the others' 15 %.
+constexpr std::array<int, kColumns> kColumnPercent = {7, 30, 18, 15, 15, 15};
 constexpr int kRowHeight = 24;
 
 // Names of the codes stored with an entry; 0: changed during that game.
@@ -135,9 +137,10 @@ void HighScoreWindow::CreateControls0() {
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setItemDelegate(new GridDelegate(list));
+  // 16 pixels: the table's sizes count a point as one pixel.
   QFont font = list->font();
   font.setBold(true);
-  font.setPointSize(16);
+  font.setPixelSize(16);
   list->setFont(font);
   QHeaderView* header = list->header();
   header->setSectionsMovable(false);
