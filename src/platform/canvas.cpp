@@ -1,5 +1,6 @@
 #include "platform/canvas.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -34,6 +35,14 @@ void Canvas::paintEvent(QPaintEvent*) {
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
+  // The window system holds input back from windows behind a modal one; a
+  // press that reaches a pane there all the same, by whatever way, is
+  // swallowed, so that it can never start or pause a game behind the modal.
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != window()) {
+    event->accept();
+    return;
+  }
   const QPoint p = event->position().toPoint();
   const bool claimed = onMouseDown && onMouseDown(*this, p.x(), p.y());
   if (claimed) {
