@@ -20,9 +20,14 @@ using pelloria::test::GameFixture;
 
 namespace {
 
-// Counts the presses and keys that reach the objects it watches.
+// Counts the presses and keys that reach the main window or its game area.
 class InputCounter : public QObject {
  public:
+  explicit InputCounter(Window1& w) {
+    w.installEventFilter(this);
+    w.GameArea()->installEventFilter(this);
+  }
+
   int presses = 0;
   int keys = 0;
 
@@ -87,9 +92,7 @@ class ModalInputTest : public QObject {
     GameFixture f;
     f.newGame(1);
     Window1& w = f.window();
-    InputCounter counter;
-    w.installEventFilter(&counter);
-    w.GameArea()->installEventFilter(&counter);
+    InputCounter counter(w);
 
     // Acts on the window once it is shown, modal or not, so that a window
     // that fails to be modal fails the test instead of stalling it.
@@ -131,9 +134,7 @@ class ModalInputTest : public QObject {
     GameFixture f;
     f.newGame(1);
     Window1& w = f.window();
-    InputCounter counter;
-    w.installEventFilter(&counter);
-    w.GameArea()->installEventFilter(&counter);
+    InputCounter counter(w);
 
     clickAndTypeOnTheMainWindow(w);
 
