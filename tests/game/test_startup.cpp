@@ -178,11 +178,15 @@ class StartupTest : public QObject {
     w.goflag = 1;
     f.platform.pointer.hide();
     QVERIFY(w.MyTimer()->enabled());
+    // The run ends only once the player has seen the box.
+    QList<QList<int>> exitCodesWhileShown;
+    f.platform.alerts.whileShowing = [&] { exitCodesWhileShown.append(app().exitCodes); };
 
     raiseInAnEvent(raise);
 
     QCOMPARE(f.platform.alerts.messages,
              QStringList{QStringLiteral("Error: Unhandled Exception. Type: ") + name + kAdvice});
+    QCOMPARE(exitCodesWhileShown, QList<QList<int>>{QList<int>()});
     QCOMPARE(app().exitCodes, QList<int>{1});
     QVERIFY(!w.MyTimer()->enabled());
     QCOMPARE(w.goflag, qint64(0));
