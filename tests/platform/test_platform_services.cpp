@@ -313,6 +313,7 @@ class PlatformServicesTest : public QObject {
   void questionTellsWhichButton() {
     QFETCH(int, button);
     QFETCH(int, answer);
+    pelloria::test::ScriptedModals scripted;
     QTimer::singleShot(0, [button] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       QVERIFY(box);
@@ -327,6 +328,7 @@ class PlatformServicesTest : public QObject {
 
   void messageBoxWaitsForDismissal() {
     bool shown = false;
+    pelloria::test::ScriptedModals scripted;
     QTimer::singleShot(0, [&shown] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       QVERIFY(box);
