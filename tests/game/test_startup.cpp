@@ -179,14 +179,14 @@ class StartupTest : public QObject {
     f.platform.pointer.hide();
     QVERIFY(w.MyTimer()->enabled());
     // The run ends only once the player has seen the box.
-    QList<QList<int>> exitCodesWhileShown;
-    f.platform.alerts.whileShowing = [&] { exitCodesWhileShown.append(app().exitCodes); };
+    qsizetype quitsBeforeTheBox = -1;
+    f.platform.alerts.whileShowing = [&] { quitsBeforeTheBox = app().exitCodes.size(); };
 
     raiseInAnEvent(raise);
 
     QCOMPARE(f.platform.alerts.messages,
              QStringList{QStringLiteral("Error: Unhandled Exception. Type: ") + name + kAdvice});
-    QCOMPARE(exitCodesWhileShown, QList<QList<int>>{QList<int>()});
+    QCOMPARE(quitsBeforeTheBox, qsizetype(0));
     QCOMPARE(app().exitCodes, QList<int>{1});
     QVERIFY(!w.MyTimer()->enabled());
     QCOMPARE(w.goflag, qint64(0));
