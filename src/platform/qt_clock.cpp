@@ -12,13 +12,12 @@ constexpr std::int64_t kTicksPerSecond = 60;
 
 class QtClock final : public Clock {
  public:
-  QtClock() {
-    started_.start();
+  explicit QtClock(MillisecondSource elapsedMs) : elapsedMs_(std::move(elapsedMs)) {
     wakeUp_.setSingleShot(true);
     wakeUp_.setTimerType(Qt::PreciseTimer);
   }
 
-  std::int64_t ticks() override { return started_.elapsed() * kTicksPerSecond / 1000; }
+  std::int64_t ticks() override { return elapsedMs_() * kTicksPerSecond / 1000; }
 
   void processPendingEvents() override {
     // The wake-up ends the sleep when the next tick begins, so that a wait on
@@ -30,21 +29,26 @@ class QtClock final : public Clock {
   int msUntilTick(std::int64_t tick) override {
     // The first millisecond at which the count reads `tick`, rounded up.
     const std::int64_t due = (tick * 1000 + kTicksPerSecond - 1) / kTicksPerSecond;
-    const std::int64_t left = due - started_.elapsed();
+    const std::int64_t left = due - elapsedMs_();
     if (left <= 0) return 0;
     return left > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
                                                   : static_cast<int>(left);
   }
 
  private:
-  QElapsedTimer started_;  // monotonic
+  MillisecondSource elapsedMs_;
   QTimer wakeUp_;
 };
 
 }  // namespace
 
-std::unique_ptr<Clock> makeClock() {
-  return std::make_unique<QtClock>();
+std::unique_ptr<Clock> makeClock(MillisecondSource elapsedMs) {
+  if (!elapsedMs) {
+    auto started = std::make_shared<QElapsedTimer>();  // monotonic
+    started->start();
+    elapsedMs = [started] { return started->elapsed(); };
+  }
+  return std::make_unique<QtClock>(std::move(elapsedMs));
 }
 
 }  // namespace platform::qt

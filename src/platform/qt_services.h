@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/services.h"
@@ -7,7 +9,12 @@
 // Factories of the Qt implementations behind the service interfaces.
 namespace platform::qt {
 
-std::unique_ptr<Clock> makeClock();
+// Milliseconds since an arbitrary start, never going back.
+using MillisecondSource = std::function<std::int64_t()>;
+
+// The tick count follows the given source; by default a monotonic timer
+// started when the clock is made.
+std::unique_ptr<Clock> makeClock(MillisecondSource elapsedMs = {});
 std::unique_ptr<Pointer> makePointer();
 std::unique_ptr<Alerts> makeAlerts();
 std::unique_ptr<Browser> makeBrowser();

@@ -22,7 +22,7 @@ Service& qtDefault(Factory make) {
 
 Clock& tickClock() {
   if (auto* s = installed().clock) return *s;
-  return qtDefault<Clock>(qt::makeClock);
+  return qtDefault<Clock>([] { return qt::makeClock(); });
 }
 
 Pointer& pointer() {

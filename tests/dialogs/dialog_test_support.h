@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "platform/canvas.h"
+#include "support/modal_driver.h"
 #include "ui/dialogs/dialog_window.h"
 
 // Small helpers of the secondary windows' tests.
@@ -117,9 +118,17 @@ template <typename Window, typename Act>
 bool whileShownModally(QAction* item, Act act) {
   bool shown = false;
   QObject guard;  // the timer dies with it if the window never shows
+  ScriptedModals scripted;
   QTimer::singleShot(0, &guard, [&] {
-    auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-    if (!window) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* window = qobject_cast<Window*>(modal);
+    if (!window) {
+      if (modal) {
+        failOnModal(modal, "a modal window opened that the test does not expect");
+        closeModal(modal);
+      }
+      return;
+    }
     shown = true;
     act(*window);
   });

@@ -9,6 +9,7 @@
 
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
+#include "platform/random_generator.h"
 #include "platform/testing/test_doubles.h"
 #include "ui/main/window1.h"
 
@@ -25,7 +26,9 @@
 //   QCOMPARE(f.platform.audio.played, ...);
 //
 // The fake clock advances by one tick on every pass of a wait, so waits end
-// after as many passes as they wait ticks, without any wall-clock time.
+// after as many passes as they wait ticks, without any wall-clock time. The
+// window's random generator is seeded: every run of a test draws the same
+// numbers.
 namespace pelloria::test {
 
 // The run states a game can be brought into for a test.
@@ -53,6 +56,8 @@ class GameFixture {
     const bool fresh = Window1::openInstance() == nullptr;
     Window1& w = Window1::instance();
     if (fresh) {
+      w.theglobrand = std::make_unique<platform::RandomGenerator>(kSeed);
+      w.setrandomcolors();
       if (!QTest::qWaitForWindowExposed(&w)) qWarning("the main window was not exposed");
       // The first paint of the game area places the paddles, which asks for
       // one more paint: let both happen before the test begins.
@@ -116,6 +121,8 @@ class GameFixture {
   }
 
   platform::testing::TestPlatform platform;
+
+  static constexpr std::uint64_t kSeed = 20261214;
 
  private:
   // Deletes the open main window without running its close steps, so that

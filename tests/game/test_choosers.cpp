@@ -42,6 +42,26 @@ int checkedCode(const QList<QAction*>& items) {
   return found;
 }
 
+// Every brick's kind, row by row.
+QList<qint64> kindsOf(const Window1& w) {
+  QList<qint64> kinds;
+  for (int row = 0; row < 10; ++row) {
+    for (int column = 0; column < 10; ++column) kinds.append(w.BrickType(row, column));
+  }
+  return kinds;
+}
+
+// The cells (column, row) of the knocked-out bricks, row by row.
+QList<QPoint> hitsOf(const Window1& w) {
+  QList<QPoint> hits;
+  for (int row = 0; row < 10; ++row) {
+    for (int column = 0; column < 10; ++column) {
+      if (w.BrickHit(row, column) != 0) hits.append(QPoint(column, row));
+    }
+  }
+  return hits;
+}
+
 }  // namespace
 
 class ChoosersTest : public QObject {
@@ -219,6 +239,13 @@ class ChoosersTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     ZTMod::ps.designchoice = 12;
     ZTMod::ps.soundon = true;
+    // A field in play with two bricks knocked out.
+    f.newGame(1);
+    w.BrickHit(0, 0) = 1;
+    w.BrickHit(6, 3) = 1;
+    w.bricks = 98;
+    const QList<qint64> kinds = kindsOf(w);
+    f.platform.audio.played.clear();
     const auto panePaints = countPaints(w.DesignIndicator());
     const auto fieldPaints = countPaints(w.GameArea());
 
@@ -228,6 +255,10 @@ class ChoosersTest : public QObject {
       w.dodesignchange();
       seen.append(ZTMod::ps.designchoice);
       laidOut.append(w.thedtype);
+      // The remaining bricks move to the new places; none comes back.
+      QCOMPARE(w.bricks, qint64(98));
+      QCOMPARE(hitsOf(w), (QList<QPoint>{QPoint(0, 0), QPoint(3, 6)}));
+      QCOMPARE(kindsOf(w), kinds);
     }
     QCOMPARE(seen, (QList<std::int32_t>{13, 0, 1}));
     QCOMPARE(laidOut[0], qint64(13));

@@ -46,6 +46,20 @@ void placeBall(Window1& w, std::int64_t x, std::int64_t y) {
   w.BallRect = {x, y, w.theballsize, w.theballsize};
 }
 
+// The sound column's entry for a newly drawn plain-brick sound.
+const QString kNewPlainSound = QStringLiteral("a new plain-brick sound");
+
+// The score at every paint of the score pane from now on.
+std::shared_ptr<QList<std::int32_t>> scoresShown(Window1& w) {
+  auto shown = std::make_shared<QList<std::int32_t>>();
+  platform::Canvas* pane = w.ScoreIndicator();
+  pane->onPaint = [shown, &w, inner = pane->onPaint](platform::Canvas& c, platform::Graphics& g) {
+    shown->append(w.score);
+    if (inner) inner(c, g);
+  };
+  return shown;
+}
+
 int bricksOut(const Window1& w) {
   int out = 0;
   for (int row = 0; row < 10; ++row) {
@@ -192,7 +206,7 @@ void TestCollisions::pointsPerKind_data() {
   QTest::newRow("plain") << 0 << 1 << 1 << 1 << "s1.wav";
   QTest::newRow("five points") << 1 << 1 << 5 << 1 << "point5.wav";
   QTest::newRow("twenty-five") << 2 << 1 << 25 << 1 << "point25.wav";
-  QTest::newRow("sound changer") << 3 << 1 << 5 << 1 << "";
+  QTest::newRow("sound changer") << 3 << 1 << 5 << 1 << kNewPlainSound;
   QTest::newRow("bonus kind 4") << 4 << 1 << 5 << 2 << "bonus2.wav";
   QTest::newRow("bonus kind 7") << 7 << 1 << 5 << 5 << "bonus5.wav";
   QTest::newRow("bonus kind 12") << 12 << 1 << 5 << 10 << "bonus10.wav";
@@ -212,11 +226,18 @@ void TestCollisions::pointsPerKind() {
   w.bonusmultiplier = multiplier;
   w.score = 100;
   placeBall(w, 4 + 66 * 4 + 20, 36 + 22 * 4 + 2);
+  const auto shown = scoresShown(w);
   w.checkhit();
   QCOMPARE(bricksOut(w), 1);
   QCOMPARE(w.score, 100 + points);
   QCOMPARE(w.bonusmultiplier, qint64(multiplierAfter));
-  Q_UNUSED(sound);
+  // The score pane shows the new score before the step goes on.
+  QCOMPARE(*shown, QList<std::int32_t>{100 + points});
+  if (sound == kNewPlainSound) {
+    QVERIFY(w.pelloriasoundresourceindex != 0);
+    sound = QStringLiteral("s%1.wav").arg(w.pelloriasoundresourceindex + 1);
+  }
+  QCOMPARE(f.platform.audio.played, QStringList{sound});
 }
 
 void TestCollisions::scoreIsCapped() {

@@ -3,6 +3,7 @@
 // the kinds of a new field.
 #include <QDir>
 #include <QtTest>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -389,6 +390,15 @@ Window1& fieldOfKind(GameFixture& f, std::int64_t kind) {
   return w;
 }
 
+// How many bricks show the bonus face of kind 6.
+int bonusFaces(const Window1& w) {
+  int faces = 0;
+  for (int row = 0; row < 10; ++row) {
+    for (int column = 0; column < 10; ++column) faces += w.BrickType(row, column) == 6 ? 1 : 0;
+  }
+  return faces;
+}
+
 }  // namespace
 
 // On a field of plain bricks every one of the seven draws flashes: 7 x 10
@@ -408,10 +418,16 @@ void TestField::levelStartAnimationOnAPlainField() {
   GameFixture f;
   Window1& w = fieldOfKind(f, 0);
   ZTMod::ps.soundon = soundOn;
+  // The bonus face is on one brick at most at any time: its own cell is
+  // plain while the face jumps to the others.
+  int mostFaces = 0;
+  f.platform.clock.whilePassing = [&] { mostFaces = std::max(mostFaces, bonusFaces(w)); };
   const std::int64_t start = f.platform.clock.ticks();
   w.dopizzazz();
+  f.platform.clock.whilePassing = nullptr;
   QCOMPARE(f.platform.clock.ticks() - start, qint64(150));
   QCOMPARE(f.platform.audio.played, sounds);
+  QCOMPARE(mostFaces, 1);
   // Every kind is back as it was.
   QCOMPARE(w.BrickType(3, 4), qint64(6));
   for (int row = 0; row < 10; ++row) {

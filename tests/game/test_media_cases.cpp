@@ -63,6 +63,7 @@ class ModalAnswerer {
   QStringList shown;
 
  private:
+  pelloria::test::ScriptedModals scripted_;
   void answer() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return;

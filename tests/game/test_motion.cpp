@@ -8,8 +8,23 @@
 
 using game::GameRect;
 using pelloria::test::GameFixture;
+using pelloria::test::RunState;
 
 namespace {
+
+// The parts of a canvas that were painted from now on.
+class PaintedRegion : public QObject {
+ public:
+  explicit PaintedRegion(QWidget* canvas) { canvas->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  bool covers(const GameRect& r) const {
+    return (QRegion(int(r.left), int(r.top), int(r.width), int(r.height)) - region).isEmpty();
+  }
+  QRegion region;
+};
 
 std::int64_t paddlesOf(std::int64_t optionnum) {
   return optionnum == 2 ? 4 : optionnum + 1;
@@ -192,6 +207,35 @@ class MotionTest : public QObject {
     QCOMPARE(w.TopPaddleRect.left, moved[1] ? xpaddle : 100);
     QCOMPARE(w.LeftPaddleRect.top, moved[2] ? ypaddle : 100);
     QCOMPARE(w.RightPaddleRect.top, moved[3] ? ypaddle : 100);
+  }
+
+  // While the game stands still no ball step repaints the field: the move of
+  // the paddles asks for the paint that shows them at their new places.
+  void aPaddleMoveIsPaintedWhileTheGameStandsStill_data() {
+    QTest::addColumn<RunState>("state");
+    QTest::newRow("not started") << RunState::NotStarted;
+    QTest::newRow("paused") << RunState::Paused;
+    QTest::newRow("over") << RunState::Over;
+  }
+  void aPaddleMoveIsPaintedWhileTheGameStandsStill() {
+    QFETCH(RunState, state);
+    GameFixture f;
+    Window1& w = f.window();
+    f.enter(state, 4);
+    QCoreApplication::processEvents();  // what the new game left to paint
+    const PaintedRegion painted(w.GameArea());
+    f.platform.pointer.setPosition(QPoint(w.MouseXold + 30, w.MouseYold - 12));
+
+    w.MovePaddle();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(w.BottomPaddleRect.left, 130);
+    QCOMPARE(w.LeftPaddleRect.top, 88);
+    for (const GameRect& r :
+         {w.BottomPaddleRect, w.TopPaddleRect, w.LeftPaddleRect, w.RightPaddleRect}) {
+      QVERIFY2(painted.covers(r),
+               qPrintable(QStringLiteral("paddle at %1, %2 not painted").arg(r.left).arg(r.top)));
+    }
   }
 
   void theJumpToTheCentreIsIgnored() {

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "game/game_fixture.h"
+#include "platform/random_generator.h"
 #include "support/test_main.h"
 
 using pelloria::test::GameFixture;
@@ -49,17 +50,37 @@ class PlaySoundsTest : public QObject {
     QCOMPARE(f.platform.audio.played, QStringList{"s44.wav"});
   }
 
+  // The first draw that differs from the old index is the new sound; a draw
+  // equal to the old one is drawn again. The window's generator is matched
+  // by one seeded alike, which tells the draws to come.
+  void theSoundChangerDrawsANewPlainBrickSound_data() {
+    QTest::addColumn<bool>("firstDrawIsTheOld");
+    QTest::newRow("first draw differs") << false;
+    QTest::newRow("first draw equals the old index") << true;
+  }
   void theSoundChangerDrawsANewPlainBrickSound() {
+    QFETCH(bool, firstDrawIsTheOld);
+    constexpr std::uint64_t kSeed = 777;
+    platform::RandomGenerator coming(kSeed);
+    QList<std::int64_t> draws;
+    for (int i = 0; i < 12; ++i) draws.append(coming.inRange(0, 43));
+    const std::int64_t old = firstDrawIsTheOld ? draws[0] : (draws[0] + 1) % 44;
+    qsizetype used = 0;
+    while (draws[used] == old) ++used;
+    const std::int64_t expected = draws[used++];
+    QCOMPARE(used, firstDrawIsTheOld ? 2 : 1);
+
     GameFixture f;
     Window1& w = f.window();
-    w.pelloriasoundresourceindex = 5;
+    w.theglobrand = std::make_unique<platform::RandomGenerator>(kSeed);
+    w.pelloriasoundresourceindex = old;
     f.platform.audio.played.clear();
     w.playpellorinsound(3);
-    const std::int64_t now = w.pelloriasoundresourceindex;
-    // Ten draws in a row equal to the old index would keep it: 1 in 44^10.
-    QVERIFY(now != 5);
-    QVERIFY(now >= 0 && now <= 43);
-    QCOMPARE(f.platform.audio.played, QStringList{QStringLiteral("s%1.wav").arg(now + 1)});
+
+    QCOMPARE(w.pelloriasoundresourceindex, expected);
+    QCOMPARE(f.platform.audio.played, QStringList{QStringLiteral("s%1.wav").arg(expected + 1)});
+    // No draw after the new one.
+    QCOMPARE(w.getrandomnumber(0, 43), draws[used]);
   }
 
   void withSoundOffNothingPlaysOrChanges_data() {

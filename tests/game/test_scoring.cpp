@@ -434,8 +434,19 @@ class ScoringTest : public QObject {
     ModalDriver modal;
     GameOverView view;
     answerGameOver(modal, view, QStringLiteral("Winner"));
+    // The end waits 10 ticks with "Game Over" shown, before the game stops
+    // and the pointer comes back.
+    QStringList whileWaiting;
+    f.platform.clock.whilePassing = [&] {
+      whileWaiting << QStringLiteral("%1, goflag %2, pointer %3")
+                          .arg(w.MessageText)
+                          .arg(w.goflag)
+                          .arg(f.platform.pointer.isHidden() ? "hidden" : "shown");
+    };
     w.dooops();
+    f.platform.clock.whilePassing = nullptr;
 
+    QCOMPARE(whileWaiting, QStringList(10, QStringLiteral("Game Over, goflag 1, pointer hidden")));
     QCOMPARE(w.numballs, -1);
     QCOMPARE(w.goflag, 0);
     QVERIFY(!f.platform.pointer.isHidden());

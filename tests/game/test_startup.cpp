@@ -178,11 +178,15 @@ class StartupTest : public QObject {
     w.goflag = 1;
     f.platform.pointer.hide();
     QVERIFY(w.MyTimer()->enabled());
+    // The run ends only once the player has seen the box.
+    qsizetype quitsBeforeTheBox = -1;
+    f.platform.alerts.whileShowing = [&] { quitsBeforeTheBox = app().exitCodes.size(); };
 
     raiseInAnEvent(raise);
 
     QCOMPARE(f.platform.alerts.messages,
              QStringList{QStringLiteral("Error: Unhandled Exception. Type: ") + name + kAdvice});
+    QCOMPARE(quitsBeforeTheBox, qsizetype(0));
     QCOMPARE(app().exitCodes, QList<int>{1});
     QVERIFY(!w.MyTimer()->enabled());
     QCOMPARE(w.goflag, qint64(0));

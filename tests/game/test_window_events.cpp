@@ -10,6 +10,7 @@
 
 using pelloria::test::GameFixture;
 using pelloria::test::QuitRecordingApp;
+using pelloria::test::RunState;
 
 namespace {
 
@@ -29,20 +30,6 @@ QByteArray savedFile() {
 QMenu* menuNamed(Window1& w, const char* name) {
   return qobject_cast<MenuBar1*>(w.menuWidget())->menu(QString::fromLatin1(name));
 }
-
-// Counts the events of one type that reach an object.
-class EventCounter : public QObject {
- public:
-  explicit EventCounter(QEvent::Type type) : type_(type) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == type_) ++count;
-    return false;
-  }
-  int count = 0;
-
- private:
-  QEvent::Type type_;
-};
 
 }  // namespace
 
@@ -149,25 +136,42 @@ class WindowEventsTest : public QObject {
     QVERIFY(w.Event_KeyDown(QString(QChar(key))));
   }
 
-  void pointerMotionOverAnyPaneReachesTheWindow_data() {
+  // Pointer motion over any pane reaches the window, whose handler moves the
+  // paddles by the pointer's motion, whatever the state of the game.
+  void pointerMotionMovesThePaddlesInEveryState_data() {
     QTest::addColumn<QString>("pane");
-    for (const char* name : {"GameArea", "ControlBackgroundCanvas", "ScoreIndicator",
-                             "SpeedIndicator", "StretchableIndicator"}) {
-      QTest::newRow(name) << QString(name);
-    }
+    QTest::addColumn<RunState>("state");
+    QTest::newRow("game area, not started") << "GameArea" << RunState::NotStarted;
+    QTest::newRow("game area, running") << "GameArea" << RunState::Running;
+    QTest::newRow("game area, paused") << "GameArea" << RunState::Paused;
+    QTest::newRow("game area, over") << "GameArea" << RunState::Over;
+    QTest::newRow("panel, paused") << "ControlBackgroundCanvas" << RunState::Paused;
+    QTest::newRow("score pane, over") << "ScoreIndicator" << RunState::Over;
+    QTest::newRow("speed pane, not started") << "SpeedIndicator" << RunState::NotStarted;
+    QTest::newRow("beside the panel, running") << "StretchableIndicator" << RunState::Running;
   }
-  void pointerMotionOverAnyPaneReachesTheWindow() {
+  void pointerMotionMovesThePaddlesInEveryState() {
     QFETCH(QString, pane);
+    QFETCH(RunState, state);
     GameFixture f;
     Window1& w = f.window();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    EventCounter moves(QEvent::MouseMove);
-    w.installEventFilter(&moves);
+    f.enter(state, 4);
     auto* canvas = w.findChild<platform::Canvas*>(pane);
     QVERIFY(canvas);
     QTest::mouseMove(canvas, QPoint(5, 5));
+    QCOMPARE(w.xpaddle, qint64(100));  // the pointer itself has not moved yet
+    QCOMPARE(w.ypaddle, qint64(100));
+
+    const QPoint from = f.platform.pointer.position();
+    f.platform.pointer.setPosition(from + QPoint(30, -12));
     QTest::mouseMove(canvas, QPoint(9, 7));
-    QCOMPARE(moves.count, 2);
+
+    QCOMPARE(w.xpaddle, qint64(130));
+    QCOMPARE(w.ypaddle, qint64(88));
+    QCOMPARE(w.BottomPaddleRect.left, qint64(130));
+    QCOMPARE(w.TopPaddleRect.left, qint64(130));
+    QCOMPARE(w.LeftPaddleRect.top, qint64(88));
+    QCOMPARE(w.RightPaddleRect.top, qint64(88));
   }
 
   void aPointerLeavingARunningGameIsPutBack_data() {

@@ -82,6 +82,7 @@ class PlatformErrorsTest : public QObject {
       QTimer::singleShot(0, &dialog, &QDialog::accept);
       throw std::runtime_error("inside a modal loop");
     };
+    pelloria::test::ScriptedModals scripted;  // the timer's action closes it
     dialog.exec();
     QCOMPARE(RecordingApplication::get()->caught, QStringList{"other"});
   }

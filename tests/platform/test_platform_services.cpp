@@ -72,6 +72,46 @@ class PlatformServicesTest : public QObject {
     }
   }
 
+  // The count against its time source: 60 ticks a second, and the wait for
+  // the next tick until the first whole millisecond at which it has begun.
+  void tickCountFollowsItsTimeSource_data() {
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<qint64>("ticks");
+    QTest::addColumn<int>("msToNext");
+    QTest::newRow("start") << qint64(0) << qint64(0) << 17;
+    QTest::newRow("just before the first tick") << qint64(16) << qint64(0) << 1;
+    QTest::newRow("first tick") << qint64(17) << qint64(1) << 17;
+    QTest::newRow("late in the first tick") << qint64(33) << qint64(1) << 1;
+    QTest::newRow("half a second") << qint64(500) << qint64(30) << 17;
+    QTest::newRow("one second") << qint64(1000) << qint64(60) << 17;
+    QTest::newRow("an hour") << qint64(3600000) << qint64(216000) << 17;
+  }
+  void tickCountFollowsItsTimeSource() {
+    QFETCH(qint64, ms);
+    QFETCH(qint64, ticks);
+    QFETCH(int, msToNext);
+    auto clock = qt::makeClock([ms] { return ms; });
+    QCOMPARE(clock->ticks(), ticks);
+    QCOMPARE(clock->msUntilTick(ticks + 1), msToNext);
+    QCOMPARE(clock->msUntilTick(ticks), 0);
+    QCOMPARE(clock->msUntilTick(ticks - 1), 0);
+  }
+
+  // With nothing else to do, a pass of a wait sleeps until the next tick
+  // begins: about one pass per tick, where a wait that spins makes thousands.
+  // Load can only make the passes fewer.
+  void aWaitSleepsUntilTheNextTick() {
+    auto clock = qt::makeClock();
+    QCoreApplication::processEvents();  // nothing left over from earlier tests
+    const std::int64_t start = clock->ticks();
+    int passes = 0;
+    while (clock->ticks() < start + 6) {
+      clock->processPendingEvents();
+      ++passes;
+    }
+    QVERIFY2(passes <= 30, qPrintable(QStringLiteral("%1 passes in 6 ticks").arg(passes)));
+  }
+
   void fakeClockAdvancesOnEachEventPass() {
     testing::TestPlatform fakes;
     fakes.clock.set(10);
@@ -188,6 +228,21 @@ class PlatformServicesTest : public QObject {
     QVERIFY(!engine.overlapped);
   }
 
+  // An engine that gives up on a text at once reports Error with no Speaking
+  // before it: that text has failed, and the next one follows.
+  void speechQueueMovesOnAfterAnErrorWithoutSpeech() {
+    FakeEngine engine;
+    SpeechQueue queue(&engine);
+    queue.setAfterErrorDelay(0);
+    queue.speak("one");
+    queue.speak("two");
+    engine.report(SpeechEngine::State::Error);
+    QCOMPARE(engine.said, QStringList{"one"});  // nothing handed over inside the error
+    QCoreApplication::processEvents();
+    QCOMPARE(engine.said, (QStringList{"one", "two"}));
+    QVERIFY(!engine.overlapped);
+  }
+
   void speechQueueMovesOnFromAnEngineStuckInError() {
     StuckInErrorEngine engine;
     SpeechQueue queue(&engine);
@@ -258,6 +313,7 @@ class PlatformServicesTest : public QObject {
   void questionTellsWhichButton() {
     QFETCH(int, button);
     QFETCH(int, answer);
+    pelloria::test::ScriptedModals scripted;
     QTimer::singleShot(0, [button] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       QVERIFY(box);
@@ -272,6 +328,7 @@ class PlatformServicesTest : public QObject {
 
   void messageBoxWaitsForDismissal() {
     bool shown = false;
+    pelloria::test::ScriptedModals scripted;
     QTimer::singleShot(0, [&shown] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       QVERIFY(box);

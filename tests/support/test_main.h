@@ -7,10 +7,11 @@
 #include <cstdio>
 
 #include "platform/application.h"
+#include "support/modal_driver.h"
 
 // A main() for one Qt Test class: headless, with a fresh temporary home and
 // preferences folder, and the given application class (the platform's own by
-// default).
+// default). A modal window that no script answers fails its test at once.
 namespace pelloria::test {
 
 template <typename TestClass, typename AppClass = platform::Application>
@@ -27,6 +28,8 @@ int run(int argc, char** argv) {
 
   AppClass app(argc, argv);
   app.setAttribute(Qt::AA_Use96Dpi, true);
+  UnscriptedModalGuard modalGuard;
+  app.installEventFilter(&modalGuard);
   TestClass test;
   return QTest::qExec(&test, argc, argv);
 }

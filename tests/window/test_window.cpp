@@ -565,6 +565,7 @@ class WindowTest : public QObject {
 
   void getrandomnumberDrawsFromTheClosedRange() {
     Window1& w = window();
+    w.theglobrand = std::make_unique<platform::RandomGenerator>(20261214);
     for (int i = 0; i < 100; ++i) QCOMPARE(w.getrandomnumber(3, 3), 3);
     bool low = false, high = false;
     for (int i = 0; i < 20000 && !(low && high); ++i) {

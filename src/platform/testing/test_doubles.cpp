@@ -10,6 +10,7 @@ namespace platform::testing {
 void FakeClock::processPendingEvents() {
   ++processCalls_;
   QCoreApplication::processEvents();
+  if (whilePassing) whilePassing();
   ticks_ += autoAdvance_;
 }
 

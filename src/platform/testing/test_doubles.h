@@ -15,8 +15,9 @@
 namespace platform::testing {
 
 // A tick count the test sets and advances. Each processPendingEvents() lets
-// Qt process its events and then advances the count by autoAdvance ticks, so
-// that busy waits on the count end without waiting on the wall clock.
+// Qt process its events, runs whilePassing, if set, and then advances the
+// count by autoAdvance ticks, so that busy waits on the count end without
+// waiting on the wall clock.
 class FakeClock final : public Clock {
  public:
   std::int64_t ticks() override { return ticks_; }
@@ -31,6 +32,10 @@ class FakeClock final : public Clock {
   void advance(std::int64_t by = 1) { ticks_ += by; }
   void setAutoAdvance(std::int64_t by) { autoAdvance_ = by; }
   int processCalls() const { return processCalls_; }
+
+  // Runs on every pass, after the events and before the count moves: what
+  // the test looks at while a wait is under way.
+  std::function<void()> whilePassing;
 
  private:
   std::int64_t ticks_ = 1000;
