@@ -11,6 +11,7 @@
 
 #include "app/menu_bar.h"
 #include "game/game_fixture.h"
+#include "support/modal_driver.h"
 #include "support/test_main.h"
 #include "ui/dialogs/dialog_window.h"
 #include "ui/dialogs/get_high_name_window.h"
@@ -97,6 +98,7 @@ class ModalInputTest : public QObject {
     // Acts on the window once it is shown, modal or not, so that a window
     // that fails to be modal fails the test instead of stalling it.
     bool shown = false;
+    pelloria::test::ScriptedModals scripted;
     QTimer poll;
     poll.setInterval(0);
     connect(&poll, &QTimer::timeout, [&] {

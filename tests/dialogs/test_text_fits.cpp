@@ -200,6 +200,8 @@ class TextFitsTest : public QObject {
     QFETCH(Opener, open);
     GameFixture f;
     f.window();
+    // Shown and closed here rather than run modally.
+    pelloria::test::ScriptedModals scripted;
     QWidget& window = open();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
