@@ -38,6 +38,7 @@ void Window1::checkhit() {
       }
       const std::int64_t kind = BrickType(row, column);
       BrickHit(row, column) = 1;
+      invalidateFieldRect(BrickRect(row, column));
       ydir = -ydir;
       bricks -= 1;
       // At most 250 a hit: no overflow before the cap below.
@@ -49,7 +50,6 @@ void Window1::checkhit() {
       ScoreIndicator()->refresh();
     }
   }
-  GameArea()->invalidate();
 }
 
 void Window1::checkpaddle() {

@@ -1,10 +1,13 @@
 // The one drawing of the playing field: every paint draws the whole area
-// from the game state, frame, background, paddles, bricks and ball.
+// from the game state, frame, background, paddles, bricks and ball, and Qt
+// keeps the pixels inside the parts asked for. Motion asks for the parts it
+// changed only.
 #include <array>
 
 #include "app/zt_mod.h"
 #include "game/brick_kinds.h"
 #include "game/field_layout.h"
+#include "game/motion_math.h"
 #include "media/pictures.h"
 #include "ui/main/window1.h"
 
@@ -20,6 +23,9 @@ constexpr std::array<PictureAccessor, 12> kFaces = {
     zt_point5, zt_point25, zt_soundchanger, bonus2, bonus3, bonus4,
     bonus5,    bonus6,     bonus7,          bonus8, bonus9, bonus10,
 };
+
+// The ball is a smoothed disc: its edge may tint one pixel around its square.
+constexpr int kBallEdge = 1;
 
 int px(std::int64_t v) {
   return static_cast<int>(v);
@@ -62,12 +68,7 @@ void Window1::GameArea_Paint(platform::Canvas& c, platform::Graphics& g) {
   }
 
   g.setForeColor(thecolors(ZTMod::ps.paddlecolorindex));
-  fill(g, BottomPaddleRect);
-  if (optionnum == 1 || optionnum == 2) fill(g, TopPaddleRect);
-  if (optionnum == 2) {
-    fill(g, LeftPaddleRect);
-    fill(g, RightPaddleRect);
-  }
+  for (int i = 0; i < game::paddlesShown(optionnum); ++i) fill(g, this->*game::kPaddleRects[i]);
 
   g.setForeColor(blackcolor);
   initbricks(false);
@@ -110,4 +111,15 @@ void Window1::drawsinglebrickpict(platform::Graphics& g, std::int64_t column, st
 
 void Window1::eraseball() {
   GameArea()->invalidate();
+}
+
+void Window1::invalidateBallMove(const game::GameRect& before) {
+  for (const game::GameRect& r : {before, BallRect}) {
+    GameArea()->invalidate(px(r.left) - kBallEdge, px(r.top) - kBallEdge,
+                           px(r.width) + 2 * kBallEdge, px(r.height) + 2 * kBallEdge);
+  }
+}
+
+void Window1::invalidateFieldRect(const game::GameRect& r) {
+  GameArea()->invalidate(px(r.left), px(r.top), px(r.width), px(r.height));
 }

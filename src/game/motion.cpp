@@ -1,4 +1,6 @@
 // Ball and paddle motion: the window's side of game/motion_math.h.
+#include <array>
+
 #include "app/zt_mod.h"
 #include "game/motion_math.h"
 #include "game/sound_rule.h"
@@ -22,6 +24,7 @@ void Window1::initpaddle() {
 }
 
 void Window1::MoveBall() {
+  const game::GameRect before = BallRect;
   const game::BallStepEvents met = game::stepBall(*this, ZTMod::ps.speedchoice);
   if (met.rightWall) game::playIfSoundOn(hitrightwall);
   if (met.leftWall) game::playIfSoundOn(hitleftwall);
@@ -29,7 +32,7 @@ void Window1::MoveBall() {
     game::playIfSoundOn(hittopwall);
     if (met.levelComplete) levelcomplete();
   }
-  GameArea()->invalidate();
+  invalidateBallMove(before);
 }
 
 void Window1::MovePaddle() {
@@ -37,8 +40,13 @@ void Window1::MovePaddle() {
   platform::Canvas* area = GameArea();
   const bool skipJump = ZTMod::justcenteredflag;
   ZTMod::justcenteredflag = false;
-  if (game::followPointer(*this, at.x(), at.y(), skipJump, area->width(), area->height())) {
-    area->invalidate();
+  std::array<game::GameRect, game::kPaddleRects.size()> before;
+  for (std::size_t i = 0; i < before.size(); ++i) before[i] = this->*game::kPaddleRects[i];
+  if (!game::followPointer(*this, at.x(), at.y(), skipJump, area->width(), area->height())) return;
+  // The paddles of the game kind, where they were and where they are.
+  for (int i = 0; i < game::paddlesShown(optionnum); ++i) {
+    invalidateFieldRect(before[static_cast<std::size_t>(i)]);
+    invalidateFieldRect(this->*game::kPaddleRects[static_cast<std::size_t>(i)]);
   }
 }
 

@@ -124,6 +124,11 @@ bool followPointer(GameState& s, std::int64_t x, std::int64_t y, bool skipJump, 
   return true;
 }
 
+int paddlesShown(std::int64_t optionnum) {
+  if (optionnum == 2) return 4;
+  return optionnum == 1 ? 2 : 1;
+}
+
 bool panicAllowed(const GameState& s) {
   return s.xinc != 0 && s.yinc != 0 && s.paniccounter < 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "game/game_state.h"
@@ -48,6 +49,14 @@ BallStepEvents stepBall(GameState& s, std::int64_t speedchoice);
 // paddles were moved (and the area needs a repaint).
 bool followPointer(GameState& s, std::int64_t x, std::int64_t y, bool skipJump, std::int64_t width,
                    std::int64_t height);
+
+// The paddle rectangles in the order they are drawn. A game shows the first
+// paddlesShown(optionnum) of them: the bottom paddle in every game, the top
+// one in 2- and 4-paddle games, the side ones in 4-paddle games.
+inline constexpr std::array<GameRect GameState::*, 4> kPaddleRects = {
+    &GameState::BottomPaddleRect, &GameState::TopPaddleRect, &GameState::LeftPaddleRect,
+    &GameState::RightPaddleRect};
+int paddlesShown(std::int64_t optionnum);
 
 // Whether the panic may reverse the ball now.
 bool panicAllowed(const GameState& s);

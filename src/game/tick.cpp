@@ -155,7 +155,10 @@ void Window1::flashtogo() {
   // The reserve pane still counts the ball being served.
   numballs += 1;
   flashSixTimes();
+  const game::GameRect lost = BallRect;
   initball();
+  // The new ball shows, and the lost one goes, at the next flash.
+  invalidateBallMove(lost);
   numballs -= 1;
   game::playIfSoundOn(BallReady);
   flashSixTimes();

@@ -221,6 +221,12 @@ class Window1 : public QMainWindow, public game::GameState {
   // size while the game is not running puts paddles and ball at their start.
   std::int64_t oldw = 0;
   std::int64_t oldh = 0;
+  // A moving ball or paddle, or a knocked-out brick, repaints only where it
+  // was and where it is; every other change repaints the whole area.
+  // The ball's old and its current place.
+  void invalidateBallMove(const game::GameRect& before);
+  // One rectangle of the field: a paddle or a brick.
+  void invalidateFieldRect(const game::GameRect& r);
 
   // ---- Game engine, in method-table order --------------------------------
   // Sources: src/game/<concern>.cpp, named after the concern.
