@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
+  libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
   "$@"
