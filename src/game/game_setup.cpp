@@ -1,4 +1,5 @@
-// The engine's one-time set-up and its two small helpers.
+// The engine's one-time set-up and its small helpers: the random draw, the
+// yes/no/cancel question, the random brick colours and the timer's start.
 #include <QRgb>
 #include <array>
 

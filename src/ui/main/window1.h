@@ -77,8 +77,9 @@ class Window1 : public QMainWindow, public game::GameState {
   platform::TimerControl* MyTimer() const;
 
   // ---- Control event handlers ------------------------------------------
-  // Mouse-down handlers answer whether they dealt with the click; the click
-  // never travels on to the control beneath (see CreateControls0).
+  // Mouse-down handlers answer whether they claim the click, and all answer
+  // false; the window does not pass the answer on, and the click never
+  // travels on to the control beneath (see CreateControls0).
 
   void ControlBackgroundCanvas_Paint(platform::Canvas& c, platform::Graphics& g);
   bool ControlBackgroundCanvas_MouseDown(platform::Canvas& c, std::int64_t x, std::int64_t y);
