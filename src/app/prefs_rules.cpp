@@ -44,10 +44,10 @@ void setDefaults(ThePrefsStruct& record) {
     record.highname.Set(i, QString());
   }
   record.throttled = true;
-  record.windowleft = 5;
-  record.windowtop = 50;
-  record.windowwidth = 700;
-  record.windowheight = 580;
+  record.windowleft = kDefaultWindowLeft;
+  record.windowtop = kDefaultWindowTop;
+  record.windowwidth = kDefaultWindowWidth;
+  record.windowheight = kDefaultWindowHeight;
 }
 
 bool isValid(const ThePrefsStruct& record) {
@@ -57,10 +57,10 @@ bool isValid(const ThePrefsStruct& record) {
   ok &= inRange(record.paddlechoice, 1, 4);
   ok &= inRange(record.speedchoice, 1, 4);
   ok &= isFlag(record.soundon);
-  ok &= inRange(record.ballcolorindex, 0, 24);
-  ok &= inRange(record.paddlecolorindex, 0, 24);
-  ok &= inRange(record.pelloriacolorindex, 0, 24);
-  ok &= inRange(record.backgroundcolorindex, 0, 24);
+  ok &= inRange(record.ballcolorindex, 0, kLastColorIndex);
+  ok &= inRange(record.paddlecolorindex, 0, kLastColorIndex);
+  ok &= inRange(record.pelloriacolorindex, 0, kLastColorIndex);
+  ok &= inRange(record.backgroundcolorindex, 0, kLastColorIndex);
   ok &= record.numpaddles == 1 || record.numpaddles == 2 || record.numpaddles == 4;
   ok &= isFlag(record.multicolorflag);
   ok &= inRange(record.designchoice, 0, 13);

@@ -63,8 +63,9 @@ void Window1::GameArea_Paint(platform::Canvas& c, platform::Graphics& g) {
 
   g.setForeColor(thecolors(ZTMod::ps.paddlecolorindex));
   fill(g, BottomPaddleRect);
-  if (optionnum == 1 || optionnum == 2) fill(g, TopPaddleRect);
-  if (optionnum == 2) {
+  if (optionnum == game::kTwoPaddleSlot || optionnum == game::kFourPaddleSlot)
+    fill(g, TopPaddleRect);
+  if (optionnum == game::kFourPaddleSlot) {
     fill(g, LeftPaddleRect);
     fill(g, RightPaddleRect);
   }

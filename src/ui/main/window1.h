@@ -282,6 +282,10 @@ class Window1 : public QMainWindow, public game::GameState {
 
   // Paints at once every part of the window that waits to be repainted.
   void UpdateNow();
+  // Serves the next ball from the reserve (the first of a game, or the next
+  // after a lost one): the serve animation places it, the reserve pane
+  // repaints, and the double note sounds before and after a short pause.
+  void serveball();  // tick.cpp
   // The level-complete steps: a cleared field is replaced by a new one while
   // the ball stays in play.
   void levelcomplete();  // motion.cpp
