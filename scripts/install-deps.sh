@@ -4,10 +4,11 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ make pkg-config
+  cmake ninja-build g++ make
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
-  libgtest-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core
+  libjpeg62-turbo-dev
+  libbenchmark-dev
+  xvfb xauth fonts-dejavu-core  # a real X server for checks by hand (xvfb-run -a); fixed text metrics
   "$@"
 )
 

@@ -113,6 +113,9 @@ class Int32Array {
   std::array<std::int32_t, Count> values_{};
 };
 
+// The last index of the 25-colour palette: colour fields hold 0..24.
+inline constexpr std::int32_t kLastColorIndex = 24;
+
 // Fields in file order; the comment gives each one's offset in the image.
 // A default-made record is all zero bytes.
 class ThePrefsStruct {

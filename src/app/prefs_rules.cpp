@@ -15,68 +15,68 @@ bool isFlag(PrefsBool value) {
 
 }  // namespace
 
-void setDefaults(ThePrefsStruct& ps) {
-  ps.prefsversion = 200;
-  ps.ballchoice = 3;
-  ps.paddlechoice = 3;
-  ps.speedchoice = 3;
-  ps.soundon = true;
-  ps.ballcolorindex = 0;
-  ps.paddlecolorindex = 0;
-  ps.pelloriacolorindex = 2;
-  ps.backgroundcolorindex = 5;
-  ps.numpaddles = 1;
-  ps.multicolorflag = true;
-  ps.designchoice = 1;
-  ps.numwinphrases = 25;
-  ps.numlosephrases = 25;
+void setDefaults(ThePrefsStruct& record) {
+  record.prefsversion = 200;
+  record.ballchoice = 3;
+  record.paddlechoice = 3;
+  record.speedchoice = 3;
+  record.soundon = true;
+  record.ballcolorindex = 0;
+  record.paddlecolorindex = 0;
+  record.pelloriacolorindex = 2;
+  record.backgroundcolorindex = 5;
+  record.numpaddles = 1;
+  record.multicolorflag = true;
+  record.designchoice = 1;
+  record.numwinphrases = 25;
+  record.numlosephrases = 25;
   // Slots 25..49 keep whatever the player or the last file left there.
-  for (int i = 0; i < kDefaultPhraseCount; ++i) ps.winphrases.Set(i, defgoodones[i]);
-  for (int i = 0; i < kDefaultPhraseCount; ++i) ps.losephrases.Set(i, defbadones[i]);
-  ps.thedeflocation.Set(QString());
-  ps.thedefname.Set(QString());
-  ps.reserved1 = 0;
+  for (int i = 0; i < kDefaultPhraseCount; ++i) record.winphrases.Set(i, defgoodones[i]);
+  for (int i = 0; i < kDefaultPhraseCount; ++i) record.losephrases.Set(i, defbadones[i]);
+  record.thedeflocation.Set(QString());
+  record.thedefname.Set(QString());
+  record.reserved1 = 0;
   for (int i = 0; i < 30; ++i) {
-    ps.highscore.Set(i, 0);
-    ps.highballchoice.Set(i, 0);
-    ps.highpaddlechoice.Set(i, 0);
-    ps.highspeedchoice.Set(i, 0);
-    ps.highname.Set(i, QString());
+    record.highscore.Set(i, 0);
+    record.highballchoice.Set(i, 0);
+    record.highpaddlechoice.Set(i, 0);
+    record.highspeedchoice.Set(i, 0);
+    record.highname.Set(i, QString());
   }
-  ps.throttled = true;
-  ps.windowleft = 5;
-  ps.windowtop = 50;
-  ps.windowwidth = 700;
-  ps.windowheight = 580;
+  record.throttled = true;
+  record.windowleft = kDefaultWindowLeft;
+  record.windowtop = kDefaultWindowTop;
+  record.windowwidth = kDefaultWindowWidth;
+  record.windowheight = kDefaultWindowHeight;
 }
 
-bool isValid(const ThePrefsStruct& ps) {
+bool isValid(const ThePrefsStruct& record) {
   bool ok = true;
-  ok &= ps.prefsversion == 200;
-  ok &= inRange(ps.ballchoice, 1, 4);
-  ok &= inRange(ps.paddlechoice, 1, 4);
-  ok &= inRange(ps.speedchoice, 1, 4);
-  ok &= isFlag(ps.soundon);
-  ok &= inRange(ps.ballcolorindex, 0, 24);
-  ok &= inRange(ps.paddlecolorindex, 0, 24);
-  ok &= inRange(ps.pelloriacolorindex, 0, 24);
-  ok &= inRange(ps.backgroundcolorindex, 0, 24);
-  ok &= ps.numpaddles == 1 || ps.numpaddles == 2 || ps.numpaddles == 4;
-  ok &= isFlag(ps.multicolorflag);
-  ok &= inRange(ps.designchoice, 0, 13);
-  ok &= inRange(ps.numwinphrases, 1, 50);
-  ok &= inRange(ps.numlosephrases, 1, 50);
+  ok &= record.prefsversion == 200;
+  ok &= inRange(record.ballchoice, 1, 4);
+  ok &= inRange(record.paddlechoice, 1, 4);
+  ok &= inRange(record.speedchoice, 1, 4);
+  ok &= isFlag(record.soundon);
+  ok &= inRange(record.ballcolorindex, 0, kLastColorIndex);
+  ok &= inRange(record.paddlecolorindex, 0, kLastColorIndex);
+  ok &= inRange(record.pelloriacolorindex, 0, kLastColorIndex);
+  ok &= inRange(record.backgroundcolorindex, 0, kLastColorIndex);
+  ok &= record.numpaddles == 1 || record.numpaddles == 2 || record.numpaddles == 4;
+  ok &= isFlag(record.multicolorflag);
+  ok &= inRange(record.designchoice, 0, 13);
+  ok &= inRange(record.numwinphrases, 1, 50);
+  ok &= inRange(record.numlosephrases, 1, 50);
   for (int i = 0; i < 30; ++i) {
-    ok &= inRange(ps.highscore.Get(i), 0, ThePrefsStruct::kScoreCeiling);
-    ok &= inRange(ps.highballchoice.Get(i), 0, 4);
-    ok &= inRange(ps.highpaddlechoice.Get(i), 0, 4);
-    ok &= inRange(ps.highspeedchoice.Get(i), 0, 4);
+    ok &= inRange(record.highscore.Get(i), 0, ThePrefsStruct::kScoreCeiling);
+    ok &= inRange(record.highballchoice.Get(i), 0, 4);
+    ok &= inRange(record.highpaddlechoice.Get(i), 0, 4);
+    ok &= inRange(record.highspeedchoice.Get(i), 0, 4);
   }
-  ok &= isFlag(ps.throttled);
-  ok &= inRange(ps.windowtop, 0, kWindowPositionMax);
-  ok &= inRange(ps.windowleft, 0, kWindowPositionMax);
-  ok &= inRange(ps.windowwidth, kWindowMinWidth, kWindowSizeMax);
-  ok &= inRange(ps.windowheight, kWindowMinHeight, kWindowSizeMax);
+  ok &= isFlag(record.throttled);
+  ok &= inRange(record.windowtop, 0, kWindowPositionMax);
+  ok &= inRange(record.windowleft, 0, kWindowPositionMax);
+  ok &= inRange(record.windowwidth, kWindowMinWidth, kWindowSizeMax);
+  ok &= inRange(record.windowheight, kWindowMinHeight, kWindowSizeMax);
   return ok;
 }
 

@@ -12,6 +12,12 @@ inline constexpr std::int32_t kWindowMinWidth = 400;
 inline constexpr std::int32_t kWindowMinHeight = 500;
 inline constexpr std::int32_t kWindowSizeMax = 32000;
 
+// The window bounds of a new record, which the reset command restores too.
+inline constexpr std::int32_t kDefaultWindowLeft = 5;
+inline constexpr std::int32_t kDefaultWindowTop = 50;
+inline constexpr std::int32_t kDefaultWindowWidth = 700;
+inline constexpr std::int32_t kDefaultWindowHeight = 580;
+
 // Sets every field that has a default. Phrase slots 25..49 and the reserved
 // fields from reserved2 on keep what they hold.
 void setDefaults(ThePrefsStruct& record);

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "app/zt_mod.h"
+#include "game/run_control.h"
+#include "game/setting_sizes.h"
 #include "game/sound_rule.h"
 #include "media/sounds.h"
 #include "ui/main/window1.h"
@@ -33,7 +35,7 @@ void markChoice(Window1& w, const Items& items, std::int64_t code, std::int32_t&
 
 void Window1::ChooseBallSize(std::int64_t code, bool interactive) {
   markChoice(*this, kBallItems, code, ZTMod::ps.ballchoice);
-  theballsize = 4 * std::int64_t{ZTMod::ps.ballchoice} + 4;
+  theballsize = game::ballSizeFor(ZTMod::ps.ballchoice);
   BallSizeIndicator()->refresh();
   if (interactive) game::playIfSoundOn(ballchange);
   if (interactive) GameArea()->refresh();
@@ -41,7 +43,7 @@ void Window1::ChooseBallSize(std::int64_t code, bool interactive) {
 
 void Window1::ChoosePaddleSize(std::int64_t code, bool interactive) {
   markChoice(*this, kPaddleItems, code, ZTMod::ps.paddlechoice);
-  thepaddlesize = 35 * std::int64_t{ZTMod::ps.paddlechoice};
+  thepaddlesize = game::paddleSizeFor(ZTMod::ps.paddlechoice);
   PaddleSizeIndicator()->refresh();
   if (interactive) game::playIfSoundOn(paddlechange);
   if (interactive) GameArea()->refresh();
@@ -62,10 +64,10 @@ void Window1::docolorchange() {
   // Ball, paddles and bricks may share a colour; none may vanish into the
   // background.
   do {
-    ps.ballcolorindex = static_cast<std::int32_t>(getrandomnumber(0, 24));
-    ps.paddlecolorindex = static_cast<std::int32_t>(getrandomnumber(0, 24));
-    ps.backgroundcolorindex = static_cast<std::int32_t>(getrandomnumber(0, 24));
-    ps.pelloriacolorindex = static_cast<std::int32_t>(getrandomnumber(0, 24));
+    ps.ballcolorindex = static_cast<std::int32_t>(getrandomnumber(0, ZTMod::kLastColorIndex));
+    ps.paddlecolorindex = static_cast<std::int32_t>(getrandomnumber(0, ZTMod::kLastColorIndex));
+    ps.backgroundcolorindex = static_cast<std::int32_t>(getrandomnumber(0, ZTMod::kLastColorIndex));
+    ps.pelloriacolorindex = static_cast<std::int32_t>(getrandomnumber(0, ZTMod::kLastColorIndex));
   } while (ps.ballcolorindex == ps.backgroundcolorindex ||
            ps.paddlecolorindex == ps.backgroundcolorindex ||
            ps.pelloriacolorindex == ps.backgroundcolorindex);
@@ -92,28 +94,21 @@ void Window1::updatethemenus() {
   SoundSoundOffOn()->setChecked(false);
   if (ps.soundon) SoundSoundOffOn()->setChecked(true);
 
-  FileNew1PaddleGame()->setChecked(false);
-  FileNew2PaddleGame()->setChecked(false);
-  FileNew4PaddleGame()->setChecked(false);
-  if (ps.numpaddles == 1) {
-    FileNew1PaddleGame()->setChecked(true);
-    optionnum = 0;
-  } else if (ps.numpaddles == 2) {
-    FileNew2PaddleGame()->setChecked(true);
-    optionnum = 1;
-  } else if (ps.numpaddles == 4) {
-    FileNew4PaddleGame()->setChecked(true);
-    optionnum = 2;
+  // The New Game items by game-kind slot.
+  QAction* const kindItems[] = {FileNew1PaddleGame(), FileNew2PaddleGame(), FileNew4PaddleGame()};
+  for (QAction* item : kindItems) item->setChecked(false);
+  // Any other number of paddles checks none and leaves the slot as it is.
+  if (ps.numpaddles == 1 || ps.numpaddles == 2 || ps.numpaddles == 4) {
+    optionnum = game::optionnumFor(ps.numpaddles);
+    kindItems[optionnum]->setChecked(true);
   }
 }
 
 void Window1::postprefs() {
   const ZTMod::ThePrefsStruct& ps = ZTMod::ps;
-  optionnum = 0;
-  if (ps.numpaddles == 2) optionnum = 1;
-  if (ps.numpaddles == 4) optionnum = 2;
-  theballsize = 4 * std::int64_t{ps.ballchoice} + 4;
-  thepaddlesize = 35 * std::int64_t{ps.paddlechoice};
+  optionnum = game::optionnumFor(ps.numpaddles);
+  theballsize = game::ballSizeFor(ps.ballchoice);
+  thepaddlesize = game::paddleSizeFor(ps.paddlechoice);
   chooserandomdesign();
   setLeft(ps.windowleft);
   setTop(ps.windowtop);

@@ -54,7 +54,7 @@ void Window1::checkhit() {
 
 void Window1::checkpaddle() {
   const bool atBottomLine = ypos >= pdltop - theballsize - 1;
-  const bool atTopLine = optionnum >= 1 && ypos <= toppdlbot + 1;
+  const bool atTopLine = optionnum >= game::kTwoPaddleSlot && ypos <= toppdlbot + 1;
   if (atBottomLine || atTopLine) {
     // A cleared field is replaced before the paddle is asked.
     if (bricks == 0) levelcomplete();
@@ -70,7 +70,7 @@ void Window1::checkpaddle() {
 
   // A game that has just ended at a horizontal line stops here; a ball lost
   // with balls left was served again, and the side test sees the new ball.
-  if (optionnum != 2 || numballs == -1) return;
+  if (optionnum != game::kFourPaddleSlot || numballs == -1) return;
   const bool atSideLine = xpos >= rgtpdllft - theballsize - 1 || xpos <= lftpdlrgt + 1;
   if (!atSideLine) return;
   if (game::bounce::paddleReaches(ypaddle, thepaddlesize, ypos, theballsize)) {

@@ -27,12 +27,12 @@ void Window1::clearhits() {
 
 void Window1::initbricks(bool reset) {
   const platform::Canvas* area = GameArea();
-  bricktop = designs::brickTop(area->height(), optionnum <= 0);
+  bricktop = designs::brickTop(area->height(), optionnum <= game::kOnePaddleSlot);
   const std::int64_t width = area->width();
   if (thedtype >= 1 && thedtype <= designs::kDesignCount) {
     for (int row = 0; row < designs::kRows; ++row) {
-      const auto spans =
-          designs::layOutRow(designs::rowPattern(thedtype, row), width, optionnum == 2);
+      const auto spans = designs::layOutRow(designs::rowPattern(thedtype, row), width,
+                                            optionnum == game::kFourPaddleSlot);
       const std::int64_t top = designs::rowTop(bricktop, row);
       for (int column = 0; column < designs::kColumns; ++column) {
         BrickRect(row, column) = {spans[column].left, top, spans[column].width,

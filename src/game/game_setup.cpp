@@ -1,7 +1,9 @@
-// The engine's one-time set-up and its two small helpers.
+// The engine's one-time set-up and its small helpers: the random draw, the
+// yes/no/cancel question, the random brick colours and the timer's start.
 #include <QRgb>
 #include <array>
 
+#include "app/prefs_record.h"
 #include "media/pictures.h"
 #include "media/sounds.h"
 #include "platform/errors.h"
@@ -15,6 +17,7 @@ constexpr std::array<QRgb, 17> kPaletteTail = {
     0xFF9999, 0xCC99CC, 0x99FFFF, 0x99FF99, 0x999933, 0xFFCC33, 0xFF9900, 0xFFFF99, 0x33CC99,
     0xCCCCCC, 0x999999, 0x00CC33, 0x6699CC, 0xFF6699, 0x66FF33, 0xCC6666, 0xFF6666,
 };
+static_assert(8 + kPaletteTail.size() - 1 == ZTMod::kLastColorIndex);
 
 // The grid cells in use: rows and columns 0..9.
 constexpr std::int64_t kFieldSize = 10;
@@ -99,7 +102,7 @@ bool Window1::yesnocancel(const QString& question) {
 void Window1::setrandomcolors() {
   for (std::int64_t row = 0; row < kFieldSize; ++row) {
     for (std::int64_t column = 0; column < kFieldSize; ++column) {
-      RandomColors(row, column) = getrandomnumber(0, 24);
+      RandomColors(row, column) = getrandomnumber(0, ZTMod::kLastColorIndex);
     }
   }
 }

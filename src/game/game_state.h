@@ -13,6 +13,11 @@
 
 namespace game {
 
+// The game-kind slots held in `optionnum`, for 1-, 2- and 4-paddle games.
+inline constexpr std::int64_t kOnePaddleSlot = 0;
+inline constexpr std::int64_t kTwoPaddleSlot = 1;
+inline constexpr std::int64_t kFourPaddleSlot = 2;
+
 // The game state: the main window's properties in their declaration order,
 // with their initial values. It holds no widget, so the engine's computations
 // and their tests can use it without a window. Window1 inherits it, so the

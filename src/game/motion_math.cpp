@@ -69,7 +69,7 @@ BallStepEvents stepBall(GameState& s, std::int64_t speedchoice) {
   s.xpos += m * s.xdir * s.xinc;
   s.ypos += m * s.ydir * s.yinc;
 
-  if (s.optionnum != 2) {
+  if (s.optionnum != kFourPaddleSlot) {
     if (s.xpos > s.rightwall - size - 1) {
       s.xpos = s.rightwall - size - 1;
       s.xdir = -1;
@@ -83,12 +83,12 @@ BallStepEvents stepBall(GameState& s, std::int64_t speedchoice) {
   }
   // The paddle lines only stop the ball; the paddle test decides there.
   if (s.ypos > s.pdltop - size - 1) s.ypos = s.pdltop - size - 1;
-  if (s.optionnum > 0 && s.ypos < s.toppdlbot + 1) s.ypos = s.toppdlbot + 1;
-  if (s.optionnum == 2) {
+  if (s.optionnum > kOnePaddleSlot && s.ypos < s.toppdlbot + 1) s.ypos = s.toppdlbot + 1;
+  if (s.optionnum == kFourPaddleSlot) {
     if (s.xpos > s.rgtpdllft - size - 1) s.xpos = s.rgtpdllft - size - 1;
     if (s.xpos < s.lftpdlrgt + 1) s.xpos = s.lftpdlrgt + 1;
   }
-  if (s.optionnum == 0 && s.ypos < 1) {
+  if (s.optionnum == kOnePaddleSlot && s.ypos < 1) {
     s.ypos = 1;
     s.ydir = 1;
     events.topWall = true;
@@ -115,9 +115,11 @@ bool followPointer(GameState& s, std::int64_t x, std::int64_t y, bool skipJump, 
   }
   clampPaddle(s.xpaddle, width, s.thepaddlesize);
   clampPaddle(s.ypaddle, height, s.thepaddlesize);
-  if (s.optionnum >= 0 && s.optionnum <= 2) s.BottomPaddleRect.left = s.xpaddle;
-  if (s.optionnum == 1 || s.optionnum == 2) s.TopPaddleRect.left = s.xpaddle;
-  if (s.optionnum == 2) {
+  if (s.optionnum >= kOnePaddleSlot && s.optionnum <= kFourPaddleSlot)
+    s.BottomPaddleRect.left = s.xpaddle;
+  if (s.optionnum == kTwoPaddleSlot || s.optionnum == kFourPaddleSlot)
+    s.TopPaddleRect.left = s.xpaddle;
+  if (s.optionnum == kFourPaddleSlot) {
     s.LeftPaddleRect.top = s.ypaddle;
     s.RightPaddleRect.top = s.ypaddle;
   }
@@ -125,8 +127,8 @@ bool followPointer(GameState& s, std::int64_t x, std::int64_t y, bool skipJump, 
 }
 
 int paddlesShown(std::int64_t optionnum) {
-  if (optionnum == 2) return 4;
-  return optionnum == 1 ? 2 : 1;
+  if (optionnum == kFourPaddleSlot) return 4;
+  return optionnum == kTwoPaddleSlot ? 2 : 1;
 }
 
 bool panicAllowed(const GameState& s) {

@@ -26,9 +26,9 @@ void clearChangeFlags(GameState& s) {
 }
 
 std::int64_t optionnumFor(std::int64_t paddles) {
-  if (paddles == 2) return 1;
-  if (paddles == 4) return 2;
-  return 0;
+  if (paddles == 2) return kTwoPaddleSlot;
+  if (paddles == 4) return kFourPaddleSlot;
+  return kOnePaddleSlot;
 }
 
 NextFiring nextFiring(const GameState& s, bool throttled) {

@@ -39,11 +39,7 @@ void Window1::dooops() {
   eraseball();
 
   if (numballs != -1) {
-    flashtogo();
-    BallsIndicator()->refresh();
-    playIfSoundOn(doublenote);
-    delayanimate(20);
-    playIfSoundOn(doublenote);
+    serveball();
     writemess(ClickToPauseString);
     if (numballs == 0) writemess(LastBallString);
     return;

@@ -20,7 +20,7 @@ void ballStep(Window1& w) {
 
 constexpr int kFlashes = 6;
 constexpr std::int64_t kFlashTicks = 5;
-constexpr std::int64_t kFirstServeTicks = 20;
+constexpr std::int64_t kServeTicks = 20;
 
 }  // namespace
 
@@ -41,11 +41,7 @@ void Window1::MyTimer_Action(platform::TimerControl&) {
 
   if (game::firstServeDue(*this)) {
     numballs -= 1;
-    flashtogo();
-    BallsIndicator()->refresh();
-    game::playIfSoundOn(doublenote);
-    delayanimate(kFirstServeTicks);
-    game::playIfSoundOn(doublenote);
+    serveball();
     // Settings changed before the first serve do not mark the game's score.
     game::clearChangeFlags(*this);
     writemess(ClickToPauseString);
@@ -138,6 +134,14 @@ void Window1::donewgame(std::int64_t paddles) {
   setbonusmultiplier(1);
   GameArea()->refresh();
   dopizzazz();
+}
+
+void Window1::serveball() {
+  flashtogo();
+  BallsIndicator()->refresh();
+  game::playIfSoundOn(doublenote);
+  delayanimate(kServeTicks);
+  game::playIfSoundOn(doublenote);
 }
 
 void Window1::flashtogo() {

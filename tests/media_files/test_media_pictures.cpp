@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/files.h"
@@ -15,6 +16,8 @@ class TestMediaPictures : public QObject {
  private slots:
   void pictureFile_data();
   void pictureFile();
+  void jpegKeepsFullColourDetail_data();
+  void jpegKeepsFullColourDetail();
   void bonusBricksStandApartFromTheOtherSpecialBricks_data();
   void bonusBricksStandApartFromTheOtherSpecialBricks();
 };
@@ -72,6 +75,43 @@ void TestMediaPictures::pictureFile() {
 
 namespace {
 
+// What a JPEG's headers say about how it was coded.
+struct JpegLayout {
+  int frameMarker = -1;  // 0xc0 baseline, 0xc2 progressive, ...
+  int precision = 0;
+  QList<int> sampling;  // per component: horizontal << 4 | vertical
+  int largestStep = 0;  // over all quantisation tables
+};
+
+JpegLayout readLayout(const QByteArray& data) {
+  JpegLayout layout;
+  auto byte = [&data](qsizetype i) { return i < data.size() ? quint8(data[i]) : 0; };
+  qsizetype i = 2;  // after the start-of-image marker
+  while (i + 4 <= data.size() && byte(i) == 0xff) {
+    const int marker = byte(i + 1);
+    const qsizetype length = byte(i + 2) << 8 | byte(i + 3);
+    const qsizetype body = i + 4;
+    if (marker == 0xda) break;  // the coded data starts
+    if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc) {
+      layout.frameMarker = marker;
+      layout.precision = byte(body);
+      for (int c = 0; c < byte(body + 5); ++c) layout.sampling << byte(body + 6 + 3 * c + 1);
+    }
+    if (marker == 0xdb) {
+      for (qsizetype t = body; t < i + 2 + length;) {
+        const bool wide = byte(t) >> 4;
+        for (int k = 0; k < 64; ++k) {
+          const int step = wide ? byte(t + 1 + 2 * k) << 8 | byte(t + 2 + 2 * k) : byte(t + 1 + k);
+          layout.largestStep = std::max(layout.largestStep, step);
+        }
+        t += 1 + (wide ? 128 : 64);
+      }
+    }
+    i += 2 + length;
+  }
+  return layout;
+}
+
 // The mean colour of a picture: what is left of it in a brick 13 pixels wide.
 QColor meanColour(const QString& fileName) {
   const platform::Picture picture =
@@ -96,6 +136,31 @@ double distance(const QColor& a, const QColor& b) {
 }
 
 }  // namespace
+
+// The small pictures carry colour detail a pixel or two wide: every JPEG is
+// baseline with full-resolution colour planes (1 x 1 sampling for Y, Cb and
+// Cr, never the halved 2 x 2 of common writers), at quality 98 of the
+// standard's example tables, where no quantisation step exceeds 5.
+void TestMediaPictures::jpegKeepsFullColourDetail_data() {
+  QTest::addColumn<QString>("fileName");
+  QStringList names = {"zt1p82x82.jpg",   "qorlogo82x82.jpg",      "controlbackground.jpg",
+                       "rainbowicon.jpg", "MultiIndicatorPic.jpg", "DesignRandom.jpg",
+                       "ZTHOFS.jpg"};
+  for (int n = 2; n <= 13; ++n) names << QStringLiteral("Design%1.jpg").arg(n);
+  for (const QString& name : names) QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestMediaPictures::jpegKeepsFullColourDetail() {
+  QFETCH(QString, fileName);
+  QFile file(QDir(platform::resourcesFolder()).filePath(fileName));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const JpegLayout layout = readLayout(file.readAll());
+  QCOMPARE(layout.frameMarker, 0xc0);
+  QCOMPARE(layout.precision, 8);
+  QCOMPARE(layout.sampling, QList<int>({0x11, 0x11, 0x11}));
+  QVERIFY2(layout.largestStep >= 1 && layout.largestStep <= 5,
+           qPrintable(QString::number(layout.largestStep)));
+}
 
 // Squeezed into the narrowest brick, a bonus brick must not pass for a 5- or
 // 25-point brick or the sound changer: its colour stays well apart from theirs.

@@ -79,8 +79,10 @@ double meanDifference(const QImage& a, const QImage& b) {
 bool write(const QImage& image, const QString& path, bool jpeg) {
   QByteArray data;
   if (jpeg) {
-    data = jpeg::encode(image, 98);
-    // Our own encoder: make sure what it wrote decodes to the picture drawn.
+    QString error;
+    data = jpeg::encode(image, 98, &error);
+    if (data.isEmpty()) return fail(path, qPrintable(error));
+    // The game reads it with Qt's decoder, which must give back the picture drawn.
     const QImage decoded = QImage::fromData(data, "JPEG");
     if (decoded.size() != image.size() || meanDifference(decoded, image) > 2.0) {
       return fail(path, "the JPEG does not decode to the picture");

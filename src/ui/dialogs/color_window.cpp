@@ -7,12 +7,6 @@
 using platform::Canvas;
 using platform::Graphics;
 
-namespace {
-
-constexpr std::int64_t kLastColor = 24;
-
-}  // namespace
-
 ColorWindow& ColorWindow::instance() {
   return dialogs::SingleInstance<ColorWindow>::get();
 }
@@ -147,7 +141,7 @@ void ColorWindow::MultiColorCheck_Action(QCheckBox& box) {
 }
 
 void ColorWindow::stepColor(std::int64_t& index) {
-  index = index >= kLastColor ? 0 : index + 1;
+  index = index >= ZTMod::kLastColorIndex ? 0 : index + 1;
 }
 
 void ColorWindow::PelloriaColor_Action(QPushButton&) {
@@ -191,8 +185,8 @@ void ColorWindow::DemoArea_Paint(Canvas&, Graphics& g) {
     for (int column = 0; column < 10; ++column) {
       if (tempmulticolorflag) {
         // Never the background's colour: that draw becomes the next one.
-        std::int64_t k = main.getrandomnumber(0, kLastColor);
-        if (k == tempbackgroundcolorindex) k = k + 1 > kLastColor ? 0 : k + 1;
+        std::int64_t k = main.getrandomnumber(0, ZTMod::kLastColorIndex);
+        if (k == tempbackgroundcolorindex) k = k + 1 > ZTMod::kLastColorIndex ? 0 : k + 1;
         g.setForeColor(color(k));
       } else {
         g.setForeColor(color(temppelloriacolorindex));

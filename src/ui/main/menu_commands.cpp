@@ -1,6 +1,7 @@
 #include <QUrl>
 #include <array>
 
+#include "app/prefs_rules.h"
 #include "app/zt_mod.h"
 #include "platform/errors.h"
 #include "platform/services.h"
@@ -197,10 +198,10 @@ bool Window1::FileDisplayHighScores_Action() {
 bool Window1::FileResetWindowPosition_Action() {
   // The record's default bounds; the record itself learns them at close.
   Window1& window = Window1::instance();
-  window.setLeft(5);
-  window.setTop(50);
-  window.setWidth(700);
-  window.setHeight(580);
+  window.setLeft(ZTMod::kDefaultWindowLeft);
+  window.setTop(ZTMod::kDefaultWindowTop);
+  window.setWidth(ZTMod::kDefaultWindowWidth);
+  window.setHeight(ZTMod::kDefaultWindowHeight);
   return true;
 }
 

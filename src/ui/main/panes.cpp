@@ -151,7 +151,9 @@ void Window1::BonusIndicator_Paint(Canvas&, Graphics& g) {
 
 // ---- Mouse-down handlers ----------------------------------------------------
 // A click while the game runs only pauses it; otherwise the pane acts, if it
-// has an action. No click is claimed.
+// has an action. Every handler answers false (the click is not claimed); the
+// window does not pass that answer on and keeps every click with the pane it
+// lands on (see Window1::CreateControls0).
 
 bool Window1::ControlBackgroundCanvas_MouseDown(Canvas&, std::int64_t, std::int64_t) {
   ui::pauseIfRunning(*this);

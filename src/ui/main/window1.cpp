@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPointer>
+#include <array>
 #include <iterator>
 #include <memory>
 #include <string_view>
@@ -83,12 +84,24 @@ constexpr CanvasSpec kCanvases[] = {
 // clang-format on
 
 // The place of a canvas in creation order, and so in the window's cache.
-constexpr std::size_t canvasIndex(std::string_view name) {
+// Evaluated only while compiling: an unknown name is a compile error.
+consteval std::size_t canvasIndex(std::string_view name) {
   for (std::size_t i = 0; i < std::size(kCanvases); ++i) {
     if (name == kCanvases[i].name) return i;
   }
-  throw "no canvas of that name";  // only ever evaluated at compile time
+  throw "no canvas of that name";
 }
+
+// The cache index of each canvas's parent; kNoParent for the window.
+constexpr std::size_t kNoParent = std::size(kCanvases);
+consteval std::array<std::size_t, std::size(kCanvases)> parentIndices() {
+  std::array<std::size_t, std::size(kCanvases)> parents{};
+  for (std::size_t i = 0; i < std::size(kCanvases); ++i) {
+    parents[i] = kCanvases[i].parent ? canvasIndex(kCanvases[i].parent) : kNoParent;
+  }
+  return parents;
+}
+constexpr auto kParentIndex = parentIndices();
 
 // A cached control, or the error its name lookup would give once it is gone.
 template <typename Control>
@@ -156,8 +169,7 @@ void Window1::CreateControls0() {
   static_assert(std::size(kCanvases) == std::tuple_size_v<decltype(canvases_)>);
   for (std::size_t i = 0; i < std::size(kCanvases); ++i) {
     const CanvasSpec& spec = kCanvases[i];
-    QWidget* parent =
-        spec.parent ? require(canvases_[canvasIndex(spec.parent)], spec.parent) : content_;
+    QWidget* parent = spec.parent ? require(canvases_[kParentIndex[i]], spec.parent) : content_;
     auto* canvas = new Canvas(parent);
     platform::registerControl(canvas, QString::fromLatin1(spec.name));
     canvases_[i] = canvas;
@@ -169,9 +181,11 @@ void Window1::CreateControls0() {
     if (l.left || l.top || l.right || l.bottom) locks_->lock(canvas, l);
     if (spec.tooltip) canvas->setToolTip(QString::fromUtf8(spec.tooltip));
 
-    // A click belongs to the pane it lands on: it never travels on to the
-    // panel or window beneath, whatever the handler answers.
     canvas->onPaint = [this, h = spec.paint](Canvas& c, Graphics& g) { (this->*h)(c, g); };
+    // A click belongs to the pane it lands on: it never travels on to the
+    // panel or window beneath. So the handler's answer (false: the click is
+    // not claimed) is not passed on: a press the canvas leaves unaccepted
+    // goes on to its parent in Qt, which would run the panel's handler too.
     canvas->onMouseDown = [this, h = spec.mouseDown](Canvas& c, int x, int y) {
       (this->*h)(c, x, y);
       return true;
@@ -226,10 +240,10 @@ void Window1::closeEvent(QCloseEvent* event) {
 
 // The controls are cached when they are made: the tick reaches them on every
 // step.
-#define PELLORIA_CANVAS_ACCESSOR(Name)                        \
-  Canvas* Window1::Name() const {                             \
-    static_assert(canvasIndex(#Name) < std::size(kCanvases)); \
-    return require(canvases_[canvasIndex(#Name)], #Name);     \
+#define PELLORIA_CANVAS_ACCESSOR(Name)                \
+  Canvas* Window1::Name() const {                     \
+    constexpr std::size_t index = canvasIndex(#Name); \
+    return require(canvases_[index], #Name);          \
   }
 
 PELLORIA_CANVAS_ACCESSOR(ControlBackgroundCanvas)

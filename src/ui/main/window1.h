@@ -77,8 +77,9 @@ class Window1 : public QMainWindow, public game::GameState {
   platform::TimerControl* MyTimer() const;
 
   // ---- Control event handlers ------------------------------------------
-  // Mouse-down handlers answer whether they dealt with the click; the click
-  // never travels on to the control beneath (see CreateControls0).
+  // Mouse-down handlers answer whether they claim the click, and all answer
+  // false; the window does not pass the answer on, and the click never
+  // travels on to the control beneath (see CreateControls0).
 
   void ControlBackgroundCanvas_Paint(platform::Canvas& c, platform::Graphics& g);
   bool ControlBackgroundCanvas_MouseDown(platform::Canvas& c, std::int64_t x, std::int64_t y);
@@ -287,6 +288,10 @@ class Window1 : public QMainWindow, public game::GameState {
 
   // Paints at once every part of the window that waits to be repainted.
   void UpdateNow();
+  // Serves the next ball from the reserve (the first of a game, or the next
+  // after a lost one): the serve animation places it, the reserve pane
+  // repaints, and the double note sounds before and after a short pause.
+  void serveball();  // tick.cpp
   // The level-complete steps: a cleared field is replaced by a new one while
   // the ball stays in play.
   void levelcomplete();  // motion.cpp
