@@ -40,8 +40,7 @@ void Window1::dooops() {
 
   if (numballs != -1) {
     serveball();
-    writemess(ClickToPauseString);
-    if (numballs == 0) writemess(LastBallString);
+    if (goflag == 1 && numballs == 0) writemess(LastBallString);
     return;
   }
 

@@ -44,7 +44,7 @@ void Window1::MyTimer_Action(platform::TimerControl&) {
     serveball();
     // Settings changed before the first serve do not mark the game's score.
     game::clearChangeFlags(*this);
-    writemess(ClickToPauseString);
+    // The rest of the tick runs whatever the serve's waits let happen.
   }
 
   if (PDownFlag) {
@@ -142,6 +142,9 @@ void Window1::serveball() {
   game::playIfSoundOn(doublenote);
   delayanimate(kServeTicks);
   game::playIfSoundOn(doublenote);
+  // A pause or a new game chosen while the serve waited has written its own
+  // message; the game is no longer running.
+  if (goflag == 1) writemess(ClickToPauseString);
 }
 
 void Window1::flashtogo() {

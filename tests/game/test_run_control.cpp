@@ -174,6 +174,49 @@ class RunControlTest : public QObject {
     QCOMPARE(w.ypos, qint64(371));
   }
 
+  // A pause or a new game chosen while a serve waits leaves the game as that
+  // choice made it: the serve does not write "Click to Pause" (or "Last
+  // Ball!") over the pause's message.
+  void aServeInterruptedKeepsTheMessageOfThePause_data() {
+    QTest::addColumn<bool>("firstServe");
+    QTest::addColumn<bool>("newGame");
+    QTest::newRow("first serve, paused") << true << false;
+    QTest::newRow("first serve, new game") << true << true;
+    QTest::newRow("last ball served, paused") << false << false;
+    QTest::newRow("last ball served, new game") << false << true;
+  }
+  void aServeInterruptedKeepsTheMessageOfThePause() {
+    QFETCH(bool, firstServe);
+    QFETCH(bool, newGame);
+    GameFixture f;
+    Window1& w = f.window();
+    if (firstServe) {
+      f.enter(RunState::Running);
+    } else {
+      f.serve();
+      w.numballs = 1;  // the ball served next is the last
+    }
+    int passes = 0;
+    f.platform.clock.whilePassing = [&] {
+      if (++passes != 30) return;
+      if (newGame) {
+        f.newGame();
+      } else {
+        f.clickGameArea();
+      }
+    };
+    if (firstServe) {
+      f.tick();
+    } else {
+      w.dooops();
+    }
+    f.platform.clock.whilePassing = nullptr;
+
+    QVERIFY(passes > 30);
+    QCOMPARE(w.goflag, qint64(0));
+    QCOMPARE(w.MessageText, kClick);
+  }
+
   void theServeAnimationTakesItsTicks() {
     GameFixture f;
     Window1& w = f.window();
