@@ -14,6 +14,7 @@
 #include "media/sounds.h"
 #include "platform/files.h"
 #include "platform/testing/test_doubles.h"
+#include "support/bytes_read.h"
 #include "support/test_main.h"
 
 namespace {
@@ -52,17 +53,6 @@ QByteArray pictureFile(const char* format) {
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, format);
   return bytes;
-}
-
-// Bytes this process has read from files and other devices so far.
-qint64 bytesRead() {
-  QFile io(QStringLiteral("/proc/self/io"));
-  if (!io.open(QIODevice::ReadOnly)) return -1;
-  // Read whole before it is parsed, so that reading it counts only once.
-  for (const QByteArray& line : io.readAll().split('\n')) {
-    if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
-  }
-  return -1;
 }
 
 using PictureAccessor = platform::Picture (*)();
@@ -138,9 +128,9 @@ class MediaFallbacksTest : public QObject {
     QVERIFY(damaged.size() > 2000);
     // Bytes read by the calls, counting the few hundred of /proc/self/io.
     const auto readBy = [](auto calls) {
-      const qint64 before = bytesRead();
+      const qint64 before = pelloria::test::bytesReadSoFar();
       calls();
-      return bytesRead() - before;
+      return pelloria::test::bytesReadSoFar() - before;
     };
     const QString damagedPath = QDir(folder_.path()).filePath(file);
     writeBytes(damagedPath, damaged);
