@@ -49,7 +49,8 @@ test-sanitize: deps
 stress: build
 	./$(BUILD)/bin/prefs_kill_stress 1000
 
-# The scripted player on the real program for 10 minutes (the tests run 60 s).
+# The scripted player on the real program for 10 minutes (the tests play until
+# 30000 ball steps and 2 games).
 soak: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bin/pelloria_soak 600
 
