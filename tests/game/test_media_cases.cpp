@@ -633,8 +633,15 @@ class MediaCasesTest : public QObject {
           failures << cases[k].name() + QStringLiteral(": ") + faults.join(", ");
       }
     }
-    qInfo("%lld media cases run, %lld failed", static_cast<long long>(cases.size()),
-          static_cast<long long>(failures.size()));
+    // Reaching the steps is required only with the whole media; how many
+    // cases reached them all is told.
+    const auto everyStep = std::count_if(outcomes.begin(), outcomes.end(), [](const Outcome& o) {
+      return std::all_of(kSteps.begin(), kSteps.end(),
+                         [&o](const QString& step) { return o.reached.contains(step); });
+    });
+    qInfo("%lld media cases run, %lld failed, %lld reached every step of play",
+          static_cast<long long>(cases.size()), static_cast<long long>(failures.size()),
+          static_cast<long long>(everyStep));
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
   }
 };
