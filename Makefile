@@ -49,21 +49,29 @@ test-sanitize: deps
 stress: build
 	./$(BUILD)/bin/prefs_kill_stress 1000
 
-# The scripted player on the real program for 10 minutes (the tests run 60 s).
+# The scripted player on the real program for 10 minutes (the tests play until
+# 30000 ball steps and 2 games).
 soak: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bin/pelloria_soak 600
 
-# libFuzzer on the preferences reader (clang); prints how many inputs ran.
-# A crashing input is left in build-fuzz/crashes/.
+# libFuzzer on the preferences reader (clang): the record code and the load
+# of the file; prints how many inputs ran. A crashing input is left in
+# build-fuzz/crashes/. The whole project is configured there with every
+# source instrumented; only the fuzz programs and what they link are built.
 FUZZ_RUNS ?= 1000000
 FUZZ_BUILD = build-fuzz
+FUZZ_FLAGS = -g -O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fsanitize=fuzzer-no-link
 fuzz:
 	@bash scripts/install-deps.sh clang
-	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ > /dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	@./$(FUZZ_BUILD)/fuzz_prefs_seeds $(FUZZ_BUILD)/seeds
+	@# A tree configured from another source folder (fuzz/ alone, before) is made anew.
+	@grep -qsx 'CMAKE_HOME_DIRECTORY:INTERNAL=$(CURDIR)' $(FUZZ_BUILD)/CMakeCache.txt || rm -rf $(FUZZ_BUILD)
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	  -DPELLORIA_FUZZ=ON -DPELLORIA_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS_DEBUG="$(FUZZ_FLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" > /dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_prefs fuzz_prefs_seeds
+	@./$(FUZZ_BUILD)/bin/fuzz_prefs_seeds $(FUZZ_BUILD)/seeds
 	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/crashes
-	@./$(FUZZ_BUILD)/fuzz_prefs -runs=$(FUZZ_RUNS) -max_len=8192 \
+	@QT_QPA_PLATFORM=offscreen ./$(FUZZ_BUILD)/bin/fuzz_prefs -runs=$(FUZZ_RUNS) -max_len=8192 \
 	  -artifact_prefix=$(FUZZ_BUILD)/crashes/ $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seeds \
 	  > $(FUZZ_BUILD)/fuzz.log 2>&1 || { tail -30 $(FUZZ_BUILD)/fuzz.log; \
 	  echo "fuzz: FAILED; the input is in $(FUZZ_BUILD)/crashes/"; exit 1; }

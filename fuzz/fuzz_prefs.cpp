@@ -1,7 +1,9 @@
 // libFuzzer target for the preferences reader: arbitrary bytes, taken as the
-// content of the preferences file, go through the same steps as a load (the
+// content of the preferences file, go through the steps of a load (the
 // defaults, the first 6607 bytes stored over them, validation, the defaults
-// again when that fails) and the result is saved and read back.
+// again when that fails) and the result is saved and read back. The same
+// bytes are then written as the preferences file of a temporary preferences
+// folder and loaded by the application itself (PelloriaPro::gettheprefs).
 //
 // Invariants checked on every input:
 //  - the record holds either the file's own bytes (zero-padded) or the
@@ -10,14 +12,22 @@
 //    table below;
 //  - what is saved is 6607 bytes, reads back identically and is accepted;
 //  - every text slot reads as a text that stores back and reads unchanged
-//    after one round.
+//    after one round;
+//  - the application's load of the file says whether the content was valid,
+//    leaves in the record what the steps above gave, and beeps once for an
+//    invalid file and never for a valid one.
 #include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/pelloria_pro.h"
 #include "app/prefs_rules.h"
+#include "app/zt_mod.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -102,7 +112,65 @@ void checkSlots(Array& array) {
   for (auto& slot : array.raw()) checkSlot(slot);
 }
 
+// Counts the beeps; any other alert is a fault here.
+class CountingAlerts final : public platform::Alerts {
+ public:
+  void beep() override { ++beeps; }
+  void showMessage(const QString&) override { require(false, "the load shows no message"); }
+  platform::Answer askYesNoCancel(const QString&) override {
+    require(false, "the load asks nothing");
+    return platform::Answer::Cancel;
+  }
+  int beeps = 0;
+};
+
+// The application object with its preferences folder in a temporary folder,
+// made once for the whole run and kept until the process ends.
+struct Loader {
+  QTemporaryDir folder;
+  CountingAlerts alerts;
+  PelloriaPro* app = nullptr;
+  platform::ScopedServices* services = nullptr;
+};
+
+Loader& loader() {
+  static Loader* made = [] {
+    auto* l = new Loader;
+    require(l->folder.isValid(), "a temporary preferences folder");
+    qputenv("XDG_CONFIG_HOME", l->folder.path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz_prefs";
+    static char* argv[] = {name, nullptr};
+    l->app = new PelloriaPro(argc, argv);
+    l->services = new platform::ScopedServices({.alerts = &l->alerts});
+    return l;
+  }();
+  return *made;
+}
+
+// The file written from the input and loaded by the application: whether the
+// content was valid, and the record as it is left.
+void checkLoadFromFile(const QByteArray& file, bool valid, const QByteArray& expected) {
+  Loader& l = loader();
+  QFile out(l.app->prefsFilePath());
+  require(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(file) == file.size(),
+          "the input is written as the preferences file");
+  out.close();
+  // What an earlier load left must not matter.
+  ZTMod::ps.setStringValue(QByteArray(kSize, '\x5a'));
+  const int beeps = l.alerts.beeps;
+  require(l.app->gettheprefs() == valid, "the load is true exactly for a valid file");
+  require(ZTMod::ps.stringValue() == expected, "the load leaves the file content or defaults");
+  require(l.alerts.beeps - beeps == (valid ? 0 : 1), "one beep for an invalid file, none else");
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  loader();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArray file =
@@ -134,5 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkSlots(reread.highname);
   checkSlot(reread.thedefname);
   checkSlot(reread.thedeflocation);
+
+  checkLoadFromFile(file, valid, loaded);
   return 0;
 }

@@ -1,5 +1,5 @@
 // Writes the fuzzer's starting inputs into the folder given: the defaults
-// image and a few valid variants of it.
+// image, a few valid variants of it, and the defaults followed by more bytes.
 #include <QDir>
 #include <QFile>
 #include <cstdio>
@@ -60,5 +60,10 @@ int main(int argc, char** argv) {
   phrases.reserved3 = -1;
   phrases.reserved8.fill(0xa5);
   ok &= write(dir, "phrases", phrases);
+
+  // A file longer than the record: only the record's length is read.
+  QFile longer(dir.filePath(QStringLiteral("longer")));
+  const QByteArray image = record.stringValue() + QByteArray(500, '\xee');
+  ok &= longer.open(QIODevice::WriteOnly) && longer.write(image) == image.size();
   return ok ? 0 : 1;
 }

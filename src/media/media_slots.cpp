@@ -25,7 +25,14 @@ QString resourcePath(const char* fileName) {
 }
 
 platform::Picture PictureSlot::get() {
-  if (!picture_) picture_ = orNone([&] { return platform::openPicture(resourcePath(fileName_)); });
+  if (picture_) return picture_;
+  const QString path = resourcePath(fileName_);
+  // Taken before the decode: a file that changes meanwhile differs from it
+  // and is tried again at the next call.
+  const std::optional<platform::FileStamp> stamp = platform::fileStamp(path);
+  if (stamp && stamp == undecodable_) return nullptr;
+  picture_ = orNone([&] { return platform::openPicture(path); });
+  undecodable_ = picture_ ? std::nullopt : stamp;
   return picture_;
 }
 

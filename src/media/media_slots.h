@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
+#include "platform/files.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
 
@@ -12,8 +14,10 @@
 // or picture, never the game.
 namespace media {
 
-// A picture: loaded on first use and kept; while none is held, every call
-// asks for it again.
+// A picture: loaded on first use and kept. While none is held, every call
+// looks for the file again; but a file that is there and could not be
+// decoded is decoded again only once it has changed (size or modification
+// time), since its pane asks on every repaint.
 class PictureSlot {
  public:
   explicit PictureSlot(const char* fileName) : fileName_(fileName) {}
@@ -22,6 +26,7 @@ class PictureSlot {
  private:
   const char* fileName_;
   platform::Picture picture_;
+  std::optional<platform::FileStamp> undecodable_;  // the file as it was when it failed
 };
 
 // A sound or a help text: one attempt per run; whatever it gave (a sound or

@@ -4,9 +4,10 @@
 
 // The game's 54 pictures, one global accessor each, named after the picture
 // and reading its own file from the resources folder. An accessor loads its
-// picture on first use and keeps it for the run; while it holds none (the file
-// is missing or cannot be decoded) it looks again on every call. It never
-// raises: a picture not found is none (nullptr).
+// picture on first use and keeps it for the run; while it holds none it looks
+// again on every call: a missing file is looked for each time, a file that
+// could not be decoded is decoded again once it has changed. It never raises:
+// a picture not found is none (nullptr).
 //
 // The table gives each accessor's name and the exact file it reads (".jpg",
 // ".png", or a bare name decoded by its content).

@@ -52,6 +52,16 @@ bool openRegularFile(QFile& file, const QString& path) {
   return true;
 }
 
+std::optional<FileStamp> fileStamp(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    return std::nullopt;
+  }
+  return FileStamp{static_cast<std::int64_t>(info.st_size),
+                   static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
+                       static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+}
+
 std::optional<QString> readTextFile(const QString& path) {
   QFile file;
   if (!openRegularFile(file, path)) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 namespace platform {
@@ -21,6 +22,17 @@ void setResourcesFolder(const QString& path);
 // followed). Anything else (a folder, a named pipe, a device) is refused
 // without waiting on it. False when the file is not opened.
 bool openRegularFile(QFile& file, const QString& path);
+
+// One version of a file: its size and modification time.
+struct FileStamp {
+  std::int64_t size = 0;
+  std::int64_t modifiedNs = 0;  // since the epoch
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the regular file at `path` (links followed); none when there
+// is no regular file there.
+std::optional<FileStamp> fileStamp(const QString& path);
 
 // The whole file as text (UTF-8, invalid bytes replaced), or nothing when it
 // cannot be opened or read.

@@ -13,6 +13,7 @@
 #include "app/zt_mod.h"
 #include "platform/files.h"
 #include "platform/testing/test_doubles.h"
+#include "support/bytes_read.h"
 #include "support/scoped_config_home.h"
 #include "support/test_main.h"
 
@@ -57,16 +58,6 @@ QByteArray customImage() {
 bool writeFile(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-// Bytes this process has read through read() and similar calls so far.
-qint64 bytesReadSoFar() {
-  QFile io(QStringLiteral("/proc/self/io"));
-  if (!io.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : io.readAll().split('\n')) {
-    if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
-  }
-  return -1;
 }
 
 // Loads as a user without rights on the file: in a child process with the
@@ -166,7 +157,7 @@ class PrefsBadPlacesTest : public QObject {
     }
 
     // Load.
-    const qint64 readBefore = bytesReadSoFar();
+    const qint64 readBefore = pelloria::test::bytesReadSoFar();
     if (place == Place::NoReadPermission) {
       QVERIFY(loadWithoutReadRights());
       App()->inittheprefs();
@@ -176,7 +167,7 @@ class PrefsBadPlacesTest : public QObject {
     }
     if (place == Place::HugeSparseFile) {
       // Only the record's bytes are read, not the gigabyte behind them.
-      QVERIFY(bytesReadSoFar() - readBefore < 64 * 1024);
+      QVERIFY(pelloria::test::bytesReadSoFar() - readBefore < 64 * 1024);
     }
     QCOMPARE(fakes.alerts.beeps, 0);
 

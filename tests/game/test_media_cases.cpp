@@ -4,10 +4,13 @@
 // or cut short. No error may reach the last-chance handler and nothing may
 // hang. Each case runs in a child process of its own, because the media
 // accessors keep what they loaded for the whole process.
+#include <errno.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -30,6 +33,7 @@
 #include "support/test_main.h"
 #include "ui/dialogs/get_high_name_window.h"
 #include "ui/dialogs/help_window.h"
+#include "ui/dialogs/high_score_window.h"
 #include "ui/dialogs/list_box.h"
 #include "ui/main/window1.h"
 
@@ -50,8 +54,9 @@ int lastChanceErrors() {
 
 enum class Damage { Missing, Garbage, CutShort };
 
-// Answers every modal window from inside its loop: a name for the name
-// dialog, then its OK button; any other window is closed.
+// Answers every modal window from inside its loop, after painting it (the
+// high-score table once for each game kind of its pop-up): a name for the
+// name dialog, then its OK button; any other window is closed.
 class ModalAnswerer {
  public:
   ModalAnswerer() {
@@ -69,6 +74,13 @@ class ModalAnswerer {
     if (!modal) return;
     ++answered;
     shown << QString::fromLatin1(modal->metaObject()->className());
+    modal->grab();
+    if (auto* table = qobject_cast<HighScoreWindow*>(modal)) {
+      for (int kind = 0; kind < table->PaddleTypeMenu()->count(); ++kind) {
+        table->PaddleTypeMenu()->setCurrentIndex(kind);
+        table->grab();
+      }
+    }
     if (auto* name = qobject_cast<GetHighNameWindow*>(modal)) {
       name->NameText()->setText(QStringLiteral("Media case"));
       QTest::mouseClick(name->PushButton2(), Qt::LeftButton);
@@ -87,6 +99,7 @@ void runTicks(platform::testing::TestPlatform& fakes, int ticks) {
 
 // The steps of play the session must reach with the whole media in place.
 const QStringList kSteps = {
+    QStringLiteral("every switch clicked"),
     QStringLiteral("2-paddle game served"),
     QStringLiteral("4-paddle game served"),
     QStringLiteral("side paddle return"),
@@ -284,6 +297,33 @@ void playOnePaddleGame(Player& player, Window1& w, const ModalAnswerer& answerer
   w.grab();
 }
 
+// Clicks every switch of the control panel while the game waits: speed,
+// ball and paddle size each through its four settings and back to where it
+// was (each speed's face painted), the colours, and single- and
+// multi-coloured bricks there and back.
+void clickEverySwitch(Window1& w, QStringList& reached) {
+  const ZTMod::ThePrefsStruct before = ZTMod::ps;
+  QList<std::int32_t> speeds;
+  for (int click = 0; click < 4; ++click) {
+    w.SpeedIndicator_MouseDown(*w.SpeedIndicator(), 5, 5);
+    speeds << ZTMod::ps.speedchoice;
+    w.SpeedIndicator()->grab();
+    w.BallSizeIndicator_MouseDown(*w.BallSizeIndicator(), 5, 5);
+    w.PaddleSizeIndicator_MouseDown(*w.PaddleSizeIndicator(), 5, 5);
+  }
+  w.ColorIndicator_MouseDown(*w.ColorIndicator(), 5, 5);
+  w.MultiIndicator_MouseDown(*w.MultiIndicator(), 5, 5);
+  const bool multiSwapped = ZTMod::ps.multicolorflag != before.multicolorflag;
+  w.grab();
+  w.MultiIndicator_MouseDown(*w.MultiIndicator(), 5, 5);
+  std::sort(speeds.begin(), speeds.end());
+  if (speeds == QList<std::int32_t>{1, 2, 3, 4} && multiSwapped &&
+      ZTMod::ps.ballchoice == before.ballchoice && ZTMod::ps.paddlechoice == before.paddlechoice &&
+      ZTMod::ps.multicolorflag == before.multicolorflag) {
+    reached << QStringLiteral("every switch clicked");
+  }
+}
+
 // The scripted session. Throws nothing; returns the number of errors seen and
 // adds the steps of play it reached to `reached`.
 int playScriptedSession(QStringList& reached) {
@@ -295,6 +335,7 @@ int playScriptedSession(QStringList& reached) {
     Window1& w = Window1::instance();
     w.postprefs();
     w.grab();  // every pane and the game area paint
+    clickEverySwitch(w, reached);
     // Every design, and the random one, laid out and painted.
     for (int design = 0; design <= 13; ++design) {
       ZTMod::ps.designchoice = design;
@@ -361,13 +402,28 @@ QStringList mediaFiles() {
   return QDir(QStringLiteral(PELLORIA_TEST_RESOURCES)).entryList(QDir::Files, QDir::Name);
 }
 
-// A resources folder with every file linked in but `file`, which is missing
-// or damaged.
+// How a case damages its file: by their place in the sorted list, the files
+// alternate between garbage of their own size and their first half.
+Damage damageFor(qsizetype fileIndex) {
+  return fileIndex % 2 == 0 ? Damage::Garbage : Damage::CutShort;
+}
+
+// Puts the file `name` of the resources into `folder`: a hard link, so that
+// opening it through the case folder shows in that folder's watch, or a copy
+// where the two lie on different file systems.
+bool placeFile(const QString& name, const QString& folder) {
+  const QString from = QDir(QStringLiteral(PELLORIA_TEST_RESOURCES)).filePath(name);
+  const QString to = folder + '/' + name;
+  return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0 ||
+         QFile::copy(from, to);
+}
+
+// A resources folder with every file but `file`, which is missing or damaged.
 bool makeCaseFolder(const QString& folder, const QString& file, Damage damage) {
   const QDir source(QStringLiteral(PELLORIA_TEST_RESOURCES));
   if (!QDir().mkpath(folder)) return false;
   for (const QString& name : mediaFiles()) {
-    if (name != file && !QFile::link(source.filePath(name), folder + '/' + name)) return false;
+    if (name != file && !placeFile(name, folder)) return false;
   }
   if (damage == Damage::Missing) return true;
   QFile original(source.filePath(file));
@@ -383,55 +439,142 @@ bool makeCaseFolder(const QString& folder, const QString& file, Damage damage) {
   return damaged.open(QIODevice::WriteOnly) && damaged.write(bytes) == bytes.size();
 }
 
+// The names of the files this process opens in one folder from now on.
+// Opens through links that lead elsewhere are not seen.
+class OpenWatch {
+ public:
+  explicit OpenWatch(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0 && inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN) < 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~OpenWatch() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenWatch(const OpenWatch&) = delete;
+  OpenWatch& operator=(const OpenWatch&) = delete;
+
+  // Every name opened so far, once each; false when the record is not whole.
+  bool opened(QStringList& names) {
+    if (fd_ < 0) return false;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (;;) {
+      const ssize_t size = ::read(fd_, buffer, sizeof buffer);
+      if (size < 0) return errno == EAGAIN && !overflowed_;
+      for (ssize_t at = 0; at < size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        if (event->mask & IN_Q_OVERFLOW) overflowed_ = true;
+        if (event->len > 0) {
+          const QString name = QFile::decodeName(event->name);
+          if (!names.contains(name)) names << name;
+        }
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+  }
+
+ private:
+  int fd_;
+  bool overflowed_ = false;
+};
+
 struct Case {
   QString file;
   Damage damage;
-  QString folder;
-  QString reachedLog = {};  // where the child lists the steps of play it reached
+  QString folder;  // made just before the case runs, removed after it
+
+  QString name() const {
+    return file + (damage == Damage::Missing   ? QStringLiteral(" missing")
+                   : damage == Damage::Garbage ? QStringLiteral(" garbage")
+                                               : QStringLiteral(" cut short"));
+  }
 };
 
-// Runs every case in child processes, a few at a time. Returns the failures.
-QStringList runCases(const QList<Case>& cases) {
-  QStringList failures;
-  QHash<pid_t, QString> running;
+struct Outcome {
+  QString failure;      // empty when the session ran without errors
+  QStringList reached;  // the steps of play
+  QStringList opened;   // the files of the case folder that the session opened
+};
+
+// The child: the session against the case folder, its steps and the files
+// it opened written to `result`. The exit code is the number of errors.
+[[noreturn]] void runChild(const Case& c, const QString& result) {
+  alarm(120);  // a hang ends the child, and the parent reports it
+  platform::setResourcesFolder(c.folder);
+  OpenWatch watch(c.folder);
+  QStringList reached;
+  int errors = playScriptedSession(reached);
+  QStringList opened;
+  if (!watch.opened(opened)) {
+    std::fprintf(stderr, "the record of opened files is not whole\n");
+    ++errors;
+  }
+  QStringList lines;
+  for (const QString& step : reached) lines << QStringLiteral("reached ") + step;
+  for (const QString& name : opened) lines << QStringLiteral("opened ") + name;
+  QFile out(result);
+  if (!out.open(QIODevice::WriteOnly) || out.write(lines.join('\n').toUtf8()) < 0) _exit(100);
+  out.close();
+  _exit(std::min(errors, 100));
+}
+
+// Children at once: PELLORIA_MEDIA_CASE_CHILDREN (ctest gives the number of
+// processors it reserves for the test), else two.
+int childrenAtOnce() {
+  bool ok = false;
+  const int children = qEnvironmentVariableIntValue("PELLORIA_MEDIA_CASE_CHILDREN", &ok);
+  return ok && children > 0 ? children : 2;
+}
+
+// Runs every case in a child process of its own, a few at a time; the
+// outcomes in the order of the cases.
+QList<Outcome> runCases(const QList<Case>& cases) {
+  QList<Outcome> outcomes(cases.size());
+  QHash<pid_t, qsizetype> running;
   auto reap = [&] {
     int status = 0;
     const pid_t done = waitpid(-1, &status, 0);
-    if (done <= 0) return;
-    const QString name = running.take(done);
+    if (done <= 0 || !running.contains(done)) return;
+    const qsizetype index = running.take(done);
+    const Case& c = cases[index];
+    Outcome& outcome = outcomes[index];
     if (WIFSIGNALED(status)) {
-      failures << name + (WTERMSIG(status) == SIGALRM ? QStringLiteral(": hung")
-                                                      : QStringLiteral(": crashed"));
+      outcome.failure =
+          WTERMSIG(status) == SIGALRM ? QStringLiteral("hung") : QStringLiteral("crashed");
     } else if (WEXITSTATUS(status) != 0) {
-      failures << name + QStringLiteral(": %1 errors").arg(WEXITSTATUS(status));
+      outcome.failure = QStringLiteral("%1 errors").arg(WEXITSTATUS(status));
     }
-  };
-  // One child per core, at least two: the sanitizer build runs each case
-  // several times slower.
-  const int parallel = std::max(2, QThread::idealThreadCount());
-  for (const Case& c : cases) {
-    while (running.size() >= parallel) reap();
-    const QString name = c.file + (c.damage == Damage::Missing   ? QStringLiteral(" missing")
-                                   : c.damage == Damage::Garbage ? QStringLiteral(" garbage")
-                                                                 : QStringLiteral(" cut short"));
-    const pid_t child = fork();
-    if (child == 0) {
-      alarm(120);  // a hang ends the child, and the parent reports it
-      platform::setResourcesFolder(c.folder);
-      QStringList reached;
-      const int errors = playScriptedSession(reached);
-      if (!c.reachedLog.isEmpty()) {
-        QFile log(c.reachedLog);
-        if (!log.open(QIODevice::WriteOnly) || log.write(reached.join('\n').toUtf8()) < 0) {
-          _exit(100);
-        }
+    QFile result(c.folder + QStringLiteral(".result"));
+    if (result.open(QIODevice::ReadOnly)) {
+      for (const QString& line : QString::fromUtf8(result.readAll()).split('\n')) {
+        if (line.startsWith(QStringLiteral("reached "))) outcome.reached << line.mid(8);
+        if (line.startsWith(QStringLiteral("opened "))) outcome.opened << line.mid(7);
       }
-      _exit(std::min(errors, 100));
+    } else if (outcome.failure.isEmpty()) {
+      outcome.failure = QStringLiteral("no result");
     }
-    running.insert(child, name);
+    result.remove();
+    QDir(c.folder).removeRecursively();
+  };
+  const int parallel = childrenAtOnce();
+  for (qsizetype index = 0; index < cases.size(); ++index) {
+    while (running.size() >= parallel) reap();
+    const Case& c = cases[index];
+    if (!makeCaseFolder(c.folder, c.file, c.damage)) {
+      outcomes[index].failure = QStringLiteral("case folder not made");
+      continue;
+    }
+    const pid_t child = fork();
+    if (child == 0) runChild(c, c.folder + QStringLiteral(".result"));
+    if (child < 0) {
+      outcomes[index].failure = QStringLiteral("not started");
+      continue;
+    }
+    running.insert(child, index);
   }
   while (!running.isEmpty()) reap();
-  return failures;
+  return outcomes;
 }
 
 }  // namespace
@@ -442,40 +585,64 @@ class MediaCasesTest : public QObject {
  private slots:
   void everyFileIsThere() { QCOMPARE(mediaFiles().size(), 137); }
 
+  // With every file in place the session runs without errors, reaches every
+  // step of play and opens every file.
   void wholeMediaPlaysWithoutErrors() {
     QTemporaryDir root;
-    QVERIFY(makeCaseFolder(root.path() + "/all", QString(), Damage::Missing));
-    const QString log = root.path() + "/reached.txt";
-    const QStringList failures =
-        runCases({{QStringLiteral("none"), Damage::Missing, root.path() + "/all", log}});
-    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
-    // With every file in place the session reaches every step of play.
-    QFile reached(log);
-    QVERIFY(reached.open(QIODevice::ReadOnly));
-    const QStringList steps = QString::fromUtf8(reached.readAll()).split('\n');
+    const QList<Outcome> outcomes =
+        runCases({{QStringLiteral("none"), Damage::Missing, root.path() + "/all"}});
+    const Outcome& outcome = outcomes.first();
+    QVERIFY2(outcome.failure.isEmpty(), qPrintable(outcome.failure));
     QStringList missed;
     for (const QString& step : kSteps) {
-      if (!steps.contains(step)) missed << step;
+      if (!outcome.reached.contains(step)) missed << step;
     }
     QVERIFY2(missed.isEmpty(), qPrintable("not reached: " + missed.join(", ")));
+    QStringList unopened;
+    for (const QString& file : mediaFiles()) {
+      if (!outcome.opened.contains(file)) unopened << file;
+    }
+    QVERIFY2(unopened.isEmpty(), qPrintable("never opened: " + unopened.join(", ")));
   }
 
+  // Each file missing, then damaged. A case fails on an error, a crash or a
+  // hang, and when the session never opened its file: the damaged copy must
+  // have been opened, and a missing file is looked for by the same session.
   void eachFileMissingOrDamaged() {
     QTemporaryDir root;
+    const QStringList files = mediaFiles();
     QList<Case> cases;
-    int n = 0;
-    for (const QString& file : mediaFiles()) {
-      const Damage damaged = n % 2 == 0 ? Damage::Garbage : Damage::CutShort;
-      for (Damage d : {Damage::Missing, damaged}) {
-        const QString folder = root.path() + QStringLiteral("/case%1").arg(n++);
-        QVERIFY(makeCaseFolder(folder, file, d));
-        cases.append({file, d, folder});
+    for (qsizetype i = 0; i < files.size(); ++i) {
+      for (Damage d : {Damage::Missing, damageFor(i)}) {
+        cases.append({files[i], d, root.path() + QStringLiteral("/case%1").arg(cases.size())});
       }
     }
     QCOMPARE(cases.size(), 2 * 137);
-    const QStringList failures = runCases(cases);
-    qInfo("%lld media cases run, %lld failed", static_cast<long long>(cases.size()),
-          static_cast<long long>(failures.size()));
+    // Half of the damaged copies are cut short, the other half garbage.
+    const auto cutShort = std::count_if(cases.begin(), cases.end(),
+                                        [](const Case& c) { return c.damage == Damage::CutShort; });
+    QCOMPARE(cutShort, 68);
+    const QList<Outcome> outcomes = runCases(cases);
+    QStringList failures;
+    for (qsizetype i = 0; i < cases.size(); i += 2) {
+      const bool opened = outcomes[i + 1].opened.contains(cases[i].file);
+      for (qsizetype k : {i, i + 1}) {
+        QStringList faults;
+        if (!outcomes[k].failure.isEmpty()) faults << outcomes[k].failure;
+        if (!opened) faults << QStringLiteral("never opened by the session");
+        if (!faults.isEmpty())
+          failures << cases[k].name() + QStringLiteral(": ") + faults.join(", ");
+      }
+    }
+    // Reaching the steps is required only with the whole media; how many
+    // cases reached them all is told.
+    const auto everyStep = std::count_if(outcomes.begin(), outcomes.end(), [](const Outcome& o) {
+      return std::all_of(kSteps.begin(), kSteps.end(),
+                         [&o](const QString& step) { return o.reached.contains(step); });
+    });
+    qInfo("%lld media cases run, %lld failed, %lld reached every step of play",
+          static_cast<long long>(cases.size()), static_cast<long long>(failures.size()),
+          static_cast<long long>(everyStep));
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
   }
 };

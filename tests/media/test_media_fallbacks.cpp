@@ -1,9 +1,11 @@
 // What the accessors do when media are missing, broken or change on disk.
 // Every accessor keeps its state for the whole process, so each case uses
 // accessors of its own.
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,6 +14,7 @@
 #include "media/sounds.h"
 #include "platform/files.h"
 #include "platform/testing/test_doubles.h"
+#include "support/bytes_read.h"
 #include "support/test_main.h"
 
 namespace {
@@ -37,6 +40,22 @@ void writePicture(const QString& path, const char* format) {
   image.fill(Qt::darkCyan);
   QVERIFY(image.save(path, format));
 }
+
+// A picture file of some size in the given format.
+QByteArray pictureFile(const char* format) {
+  QImage image(96, 64, QImage::Format_RGB32);
+  QRandomGenerator noise(7);  // noise does not compress: the file keeps some size
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, noise.generate());
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return bytes;
+}
+
+using PictureAccessor = platform::Picture (*)();
 
 }  // namespace
 
@@ -85,11 +104,57 @@ class MediaFallbacksTest : public QObject {
     QVERIFY(Design1());
   }
 
-  void undecodablePictureIsNoneAndAskedForAgain() {
-    writeBytes(path("ZTHOFS.jpg"), "not a picture at all");
-    QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(!ZTHOFS()));
-    writePicture(path("ZTHOFS.jpg"), "JPG");
-    QVERIFY(ZTHOFS());
+  // A picture that cannot be decoded is none, and is not read again until
+  // its file changes: its pane asks for it on every repaint.
+  void undecodablePictureIsReadAgainOnlyOnceItChanged_data() {
+    QTest::addColumn<PictureAccessor>("accessor");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("damaged");
+    const QByteArray png = pictureFile("PNG");
+    QTest::newRow("PNG cut short") << &bonus3 << "bonus3.png" << png.left(png.size() / 2);
+    QTest::newRow("bare name cut short") << &GoodOnes29 << "GoodOnes29" << png.left(png.size() / 2);
+    // A JPEG cut short still decodes, grey where data is missing; one whose
+    // header is wiped after its start marker does not.
+    QByteArray jpeg = pictureFile("JPG");
+    jpeg.replace(2, 300, QByteArray(300, '\0'));
+    QTest::newRow("JPEG header wiped") << &Design4 << "Design4.jpg" << jpeg;
+    QTest::newRow("not a picture")
+        << &ZTHOFS << "ZTHOFS.jpg" << QByteArray(3000, 'x').prepend("not a picture at all");
+  }
+  void undecodablePictureIsReadAgainOnlyOnceItChanged() {
+    QFETCH(PictureAccessor, accessor);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, damaged);
+    QVERIFY(damaged.size() > 2000);
+    // Bytes read by the calls, counting the few hundred of /proc/self/io.
+    const auto readBy = [](auto calls) {
+      const qint64 before = pelloria::test::bytesReadSoFar();
+      calls();
+      return pelloria::test::bytesReadSoFar() - before;
+    };
+    const QString damagedPath = QDir(folder_.path()).filePath(file);
+    writeBytes(damagedPath, damaged);
+    QVERIFY(readBy([&] { QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(!accessor())); }) >= damaged.size());
+    QVERIFY(readBy([&] {
+              for (int call = 0; call < 3; ++call) QVERIFY(!accessor());
+            }) < 1000);
+
+    // The same bytes with a later modification time count as a change.
+    {
+      QFile again(damagedPath);
+      QVERIFY(again.open(QIODevice::ReadWrite));
+      const QDateTime later = again.fileTime(QFileDevice::FileModificationTime).addSecs(5);
+      QVERIFY(again.setFileTime(later, QFileDevice::FileModificationTime));
+    }
+    QVERIFY(readBy([&] { QVERIFY(!accessor()); }) >= damaged.size());
+    QVERIFY(readBy([&] { QVERIFY(!accessor()); }) < 1000);
+
+    // Replaced by a good picture: found, and kept.
+    writePicture(damagedPath, "PNG");
+    const platform::Picture found = accessor();
+    QVERIFY(found);
+    QCOMPARE(found->size(), QSize(8, 6));
+    QCOMPARE(accessor().get(), found.get());
   }
 
   void soundIsAttemptedOnceWhateverItGave() {

@@ -1,12 +1,20 @@
 // The soak: a scripted player keeps its paddle under the ball and plays the
-// real program (real clock, sound and speech on, unthrottled) for the given
-// number of seconds, across many fields and games. It loses a ball on purpose
-// now and then so that games end, answers the game-over windows, and starts
-// the next game. It prints the fields cleared, the games played, the errors
-// that reached the last-chance handler, and the resident memory after the
-// first minute (or the first sixth of a shorter run) and at the end.
+// real program (real clock, sound and speech on, unthrottled) across many
+// fields and games. It loses a ball on purpose now and then so that games
+// end, answers the game-over windows, and starts the next game. It prints the
+// ball steps played, the fields cleared, the games played, the errors that
+// reached the last-chance handler, and the resident memory after the first
+// minute (once the first game is over) and at the end.
 //
-//   pelloria_soak SECONDS
+//   pelloria_soak SECONDS              play for so many seconds of real time
+//   pelloria_soak --until STEPS GAMES  play until so many ball steps were
+//                                      played and games ended (at most 20 min)
+//
+// How much is played in a given time depends on how busy the machine is, so
+// play is judged by what was played, not by the clock: the run fails when no
+// ball step came for a minute (play stopped) and, in the second form, when
+// the goal was not reached. Memory growth is judged in timed runs of 5
+// minutes or more.
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
@@ -19,6 +27,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
@@ -34,6 +43,13 @@ constexpr bool kMemoryMeasured = true;
 #endif
 
 namespace {
+
+// A run that has to reach a goal of steps and games ends after this long.
+constexpr int kMostSeconds = 20 * 60;
+// Play has stopped when no ball step came for this long.
+constexpr qint64 kStallMs = 60 * 1000;
+// One ball is let go after every so many steps of play, so that games end.
+constexpr std::int64_t kStepsPerMiss = 2500;
 
 class SoakApp : public PelloriaPro {
  public:
@@ -52,12 +68,38 @@ long residentKiB() {
   return -1;
 }
 
+// What the run is to play: so many seconds of real time, or so many ball
+// steps and ended games.
+struct Goal {
+  int seconds = 0;
+  std::int64_t steps = 0;  // 0: a timed run
+  std::int64_t games = 0;
+};
+
+bool parseGoal(int argc, char** argv, Goal& goal) {
+  if (argc == 2) {
+    goal.seconds = std::atoi(argv[1]);
+    return goal.seconds > 0;
+  }
+  if (argc == 4 && std::strcmp(argv[1], "--until") == 0) {
+    goal.seconds = kMostSeconds;
+    goal.steps = std::atoll(argv[2]);
+    goal.games = std::atoll(argv[3]);
+    return goal.steps > 0 && goal.games > 0;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int seconds = argc > 1 ? std::atoi(argv[1]) : 600;
+  Goal goal;
   QTemporaryDir home;
-  if (seconds <= 0 || !home.isValid()) return 2;
+  if (!parseGoal(argc, argv, goal) || !home.isValid()) {
+    std::fprintf(stderr, "usage: %s SECONDS | --until STEPS GAMES\n", argv[0]);
+    return 2;
+  }
+  const int seconds = goal.seconds;
   qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   SoakApp app(argc, argv);
@@ -76,17 +118,25 @@ int main(int argc, char** argv) {
   PELLORIA_SOUND_CATALOGUE(PELLORIA_SOAK_WARM)
 #undef PELLORIA_SOAK_WARM
 
+  std::int64_t steps = 0;  // ball steps seen
   std::int64_t games = 0;
   std::int64_t fields = 0;  // a new game starts its own count again
   std::int64_t lastFields = 0;
   std::int64_t lastBalls = w.numballs;
   std::int64_t lastYdir = 0;
-  std::int64_t aim = 0;     // where on the paddle the ball is to land
-  bool missing = false;     // letting the ball go on purpose
-  QElapsedTimer sinceMiss;  // time since the last deliberate loss
-  sinceMiss.start();
+  std::int64_t lastX = w.xpos;
+  std::int64_t lastY = w.ypos;
+  std::int64_t aim = 0;          // where on the paddle the ball is to land
+  bool missing = false;          // letting the ball go on purpose
+  std::int64_t stepsAtMiss = 0;  // steps at the last deliberate loss
+  bool stalled = false;
+  bool goalReached = false;
+  QElapsedTimer sinceStep;
+  sinceStep.start();
+  // Memory is first read after a minute (a sixth of a shorter run), and not
+  // before the first game is over, which costs a few MiB once.
   long memoryEarly = -1;
-  const int earlyMs = std::min(60, seconds / 6) * 1000;
+  const qint64 earlyMs = std::min(60, seconds / 6) * 1000;
   QElapsedTimer clock;
   clock.start();
 
@@ -105,22 +155,33 @@ int main(int argc, char** argv) {
       }
       return;
     }
+    if (w.xpos != lastX || w.ypos != lastY) {
+      ++steps;
+      sinceStep.restart();
+      lastX = w.xpos;
+      lastY = w.ypos;
+    }
     if (w.completedlevelscounter > lastFields) fields += w.completedlevelscounter - lastFields;
     lastFields = w.completedlevelscounter;
     if (w.numballs < lastBalls) missing = false;  // a ball was lost
     if (w.numballs < 0 && lastBalls >= 0) ++games;
     lastBalls = w.numballs;
+    if (memoryEarly < 0 && games > 0 && clock.elapsed() >= earlyMs) memoryEarly = residentKiB();
+    if (goal.steps > 0 && steps >= goal.steps && games >= goal.games) {
+      goalReached = true;
+      QApplication::exit(0);
+      return;
+    }
     if (w.goflag == 0) {
       if (w.numballs < 0) w.FileNew1PaddleGame_Action();
       w.GameArea_MouseDown(*w.GameArea(), 10, 10);
       return;
     }
-    // Every 5 seconds of play one ball is let go, so that games end and the
-    // first one (speech, both game-over windows) is over inside the first
-    // minute.
-    if (!missing && sinceMiss.elapsed() > 5000) {
+    // Now and then one ball is let go, so that games end and the first one
+    // (speech, both game-over windows) is over early in the run.
+    if (!missing && steps - stepsAtMiss >= kStepsPerMiss) {
       missing = true;
-      sinceMiss.restart();
+      stepsAtMiss = steps;
     }
     // The paddle follows the pointer's motion, not its place: move the
     // pointer by as much as the paddle must go. Where on the paddle the ball
@@ -139,10 +200,15 @@ int main(int argc, char** argv) {
   });
   player.start();
 
-  QTimer early;
-  early.setSingleShot(true);
-  QObject::connect(&early, &QTimer::timeout, [&] { memoryEarly = residentKiB(); });
-  early.start(earlyMs);
+  // Play has stopped when no ball step came for a while.
+  QTimer watchdog;
+  watchdog.setInterval(1000);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    if (sinceStep.elapsed() < kStallMs) return;
+    stalled = true;
+    QApplication::exit(0);
+  });
+  watchdog.start();
   QTimer end;
   end.setSingleShot(true);
   QObject::connect(&end, &QTimer::timeout, [&] { QApplication::exit(0); });
@@ -152,20 +218,32 @@ int main(int argc, char** argv) {
   const long memoryEnd = residentKiB();
   const long growth = memoryEnd - memoryEarly;
   // A short run is still warming up (pictures, effects, speech), so only the
-  // long run judges the growth; the short one proves play without errors.
-  const bool judged = kMemoryMeasured && seconds >= 300;
-  std::printf("soak: %d s played unthrottled with sound and speech on\n",
-              int(clock.elapsed() / 1000));
-  std::printf("soak: fields cleared %lld, games played %lld, errors %d\n",
-              static_cast<long long>(fields), static_cast<long long>(games), app.errors);
-  std::printf("soak: resident memory %ld KiB after %d s, %ld KiB at the end (%+ld KiB)%s\n",
-              memoryEarly, earlyMs / 1000, memoryEnd, growth,
-              !kMemoryMeasured ? " (not judged under the address sanitizer)"
-              : !judged        ? " (judged only in runs of 5 minutes or more)"
-                               : "");
-  // A run of a minute or more must have played: fields cleared, games over.
-  const bool played = seconds < 60 || (fields > 0 && games > 0);
-  const bool ok = app.errors == 0 && played && (!judged || growth < 2 * 1024);
+  // long timed run judges the growth; the others prove play without errors.
+  const bool judged = kMemoryMeasured && goal.steps == 0 && seconds >= 300;
+  std::printf("soak: %.0f s played unthrottled with sound and speech on\n",
+              double(clock.elapsed()) / 1000);
+  std::printf("soak: ball steps %lld, fields cleared %lld, games played %lld, errors %d\n",
+              static_cast<long long>(steps), static_cast<long long>(fields),
+              static_cast<long long>(games), app.errors);
+  if (memoryEarly >= 0) {
+    std::printf(
+        "soak: resident memory %ld KiB after the first minute and game, %ld KiB at the end "
+        "(%+ld KiB)%s\n",
+        memoryEarly, memoryEnd, growth,
+        !kMemoryMeasured ? " (not judged under the address sanitizer)"
+        : !judged        ? " (judged only in timed runs of 5 minutes or more)"
+                         : "");
+  } else {
+    std::printf("soak: resident memory %ld KiB at the end\n", memoryEnd);
+  }
+  if (stalled) std::printf("soak: play stopped: no ball step for %lld s\n", kStallMs / 1000);
+  if (goal.steps > 0 && !goalReached) {
+    std::printf("soak: %lld ball steps and %lld games not reached in %d s\n",
+                static_cast<long long>(goal.steps), static_cast<long long>(goal.games), seconds);
+  }
+  const bool played = !stalled && (goal.steps == 0 || goalReached);
+  const bool grew = judged && (memoryEarly < 0 || growth >= 2 * 1024);
+  const bool ok = app.errors == 0 && played && !grew;
   std::printf("soak: %s\n", ok ? "PASSED" : "FAILED");
   std::fflush(stdout);
   // The program ends here, as the real one quits: no close steps are run.
