@@ -252,6 +252,18 @@ class HighScoreWindowTest : public QObject {
     }
   }
 
+  // The banner stands at its own size in the canvas's corner: on a canvas
+  // made larger than it, the rest stays clear.
+  void bannerAtItsOwnSize() {
+    GameFixture f;
+    f.window();
+    HighScoreWindow& w = HighScoreWindow::instance();
+    w.Canvas3()->resize(500, 60);
+    QCOMPARE(pelloria::test::renderCanvas(*w.Canvas3()),
+             pelloria::test::resourcePicture("ZTHOFS.jpg", QSize(500, 60),
+                                             pelloria::test::Fit::AtCorner));
+  }
+
   void clearAsksAndEmptiesTheShownKindOnly_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("answer");

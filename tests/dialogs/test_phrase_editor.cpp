@@ -205,6 +205,21 @@ class PhraseEditorTest : public QObject {
     QCOMPARE(states(w), (QList<bool>{true, false, false, false, false}));
   }
 
+  // One row is enough to save; deleting it leaves nothing to save, and
+  // adding one brings Save back.
+  void enabledStatesWithOneRow() {
+    storePhrases(&kLosing, 1);
+    PhraseEditor& w = shownEditor(&kLosing);
+    QCOMPARE(w.PhraseListBox()->count(), 1);
+    QCOMPARE(states(w), (QList<bool>{false, true, true, true, true}));
+    click(w.DeleteButton());
+    QCOMPARE(states(w), (QList<bool>{false, false, false, false, false}));
+    QTest::keyClicks(w.NewPhraseText(), QStringLiteral("Only one"));
+    click(w.AddButton());
+    QCOMPARE(w.PhraseListBox()->count(), 1);
+    QCOMPARE(states(w), (QList<bool>{true, true, true, true, true}));
+  }
+
   // Delete all follows the selection: with rows but none selected it is off.
   void deleteAllFollowsTheSelection() {
     storePhrases(&kWinning, 5);
