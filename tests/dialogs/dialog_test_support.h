@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -106,6 +107,40 @@ inline QImage renderCanvas(platform::Canvas& canvas) {
   image.fill(Qt::transparent);
   canvas.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
   return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// A picture file of the game's resources as a canvas of that size shows it
+// on a transparent ground: at its own size from the top-left corner, or
+// stretched over the whole canvas. A missing file leaves it transparent.
+enum class Fit { AtCorner, Stretched };
+inline QImage resourcePicture(const char* file, const QSize& pane, Fit fit) {
+  const QImage picture(QStringLiteral(PELLORIA_TEST_RESOURCES "/") + QString::fromLatin1(file));
+  QImage image(pane, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  if (!picture.isNull()) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    if (fit == Fit::AtCorner) {
+      painter.drawImage(QPoint(0, 0), picture);
+    } else {
+      painter.drawImage(QRect(QPoint(0, 0), pane), picture, picture.rect());
+    }
+  }
+  return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// Mean difference of two pictures of one size, per channel, alpha included.
+inline double meanDifference(const QImage& a, const QImage& b) {
+  double total = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      total += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) +
+               qAbs(qAlpha(p) - qAlpha(q));
+    }
+  }
+  return total / (4.0 * a.width() * a.height());
 }
 
 }  // namespace pelloria::test

@@ -153,6 +153,69 @@ class ColorWindowTest : public QObject {
     QCOMPARE(paletteIndexOf(image.pixel(7, 5)), 0);  // a brick's black outline
   }
 
+  void previewDrawsEachPart_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("index");
+    // Ball 7, paddle 3, bricks 12, background 20; black 0 outlines a brick.
+    QTest::newRow("background, top left") << QPoint(1, 1) << 20;
+    QTest::newRow("background, bottom right") << QPoint(358, 125) << 20;
+    QTest::newRow("ball, middle") << QPoint(110, 80) << 7;
+    QTest::newRow("ball, near its left") << QPoint(102, 80) << 7;
+    QTest::newRow("outside the ball's disc") << QPoint(101, 71) << 20;
+    QTest::newRow("paddle, top left") << QPoint(40, 100) << 3;
+    QTest::newRow("paddle, bottom right") << QPoint(164, 114) << 3;
+    QTest::newRow("left of the paddle") << QPoint(39, 107) << 20;
+    QTest::newRow("right of the paddle") << QPoint(165, 107) << 20;
+    QTest::newRow("above the paddle") << QPoint(100, 99) << 20;
+    QTest::newRow("below the paddle") << QPoint(100, 115) << 20;
+    QTest::newRow("first brick's outline, top left") << QPoint(7, 5) << 0;
+    QTest::newRow("first brick's outline, bottom right") << QPoint(36, 14) << 0;
+    QTest::newRow("first brick, inside") << QPoint(8, 6) << 12;
+    QTest::newRow("between two bricks") << QPoint(38, 10) << 20;
+    QTest::newRow("between two rows") << QPoint(20, 16) << 20;
+    QTest::newRow("last brick, inside") << QPoint(350, 43) << 12;
+    QTest::newRow("last brick's outline, bottom right") << QPoint(351, 44) << 0;
+    QTest::newRow("right of the last brick") << QPoint(352, 40) << 20;
+    QTest::newRow("below the last row") << QPoint(340, 45) << 20;
+  }
+  // The preview's scene, pixel by pixel: background, a disc of 20 at
+  // (100, 70), a paddle of 125 x 15 at (40, 100), three rows of ten bricks
+  // of 30 x 10, 35 apart from 7 and 15 apart from 5, outlined in black.
+  void previewDrawsEachPart() {
+    QFETCH(QPoint, point);
+    QFETCH(int, index);
+    GameFixture f;
+    f.window();
+    setRecordColors(7, 3, 12, 20, false);
+    QCOMPARE(paletteIndexOf(preview(ColorWindow::instance()).pixel(point)), index);
+  }
+
+  void eachControlRepaintsThePreview_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("bricks") << "PelloriaColor";
+    QTest::newRow("ball") << "BallColor";
+    QTest::newRow("paddle") << "PaddleColor";
+    QTest::newRow("background") << "BackgroundColor";
+    QTest::newRow("multi-colour box") << "MultiColorCheck";
+  }
+  // Every colour button and the multi-colour box ask for the preview to be
+  // painted again with their change. The paint comes with the next update
+  // of the window, which the platform may hold back a few milliseconds: the
+  // test waits for that paint, not for a time.
+  void eachControlRepaintsThePreview() {
+    QFETCH(QString, control);
+    GameFixture f;
+    f.window();
+    setRecordColors(0, 0, 2, 5, false);
+    ColorWindow& w = ColorWindow::instance();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    PaintCounter previewPaints(w.DemoArea());
+    QTest::mouseClick(w.findChild<QWidget*>(control), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return previewPaints.paints >= 1; }, 5000));
+  }
+
   void stepping_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("property");

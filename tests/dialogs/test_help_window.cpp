@@ -186,6 +186,19 @@ class HelpWindowTest : public QObject {
     QCOMPARE(picture.size(), QSize(120, 120));
     QCOMPARE(qAlpha(picture.pixel(60, 60)), 0);
   }
+
+  // The game's own picture stands at its own size in the canvas's corner:
+  // on a canvas made larger than it, the rest stays clear. Runs after the
+  // test above, which needs the picture missing: once found it is kept.
+  void pictureAtItsOwnSize() {
+    platform::setResourcesFolder(QStringLiteral(PELLORIA_TEST_RESOURCES));
+    HelpWindow& w = HelpWindow::instance();
+    w.Canvas1()->resize(200, 180);
+    const QImage shown = pelloria::test::renderCanvas(*w.Canvas1());
+    platform::setResourcesFolder(resources_.path());
+    QCOMPARE(shown, pelloria::test::resourcePicture("help120", QSize(200, 180),
+                                                    pelloria::test::Fit::AtCorner));
+  }
 };
 
 PELLORIA_TEST_MAIN_WITH_APP(HelpWindowTest, PelloriaPro)

@@ -8,6 +8,7 @@
 
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
+#include "dialogs/dialog_test_support.h"
 #include "game/game_fixture.h"
 #include "support/modal_driver.h"
 #include "support/test_main.h"
@@ -211,6 +212,59 @@ class HighScoreWindowTest : public QObject {
     QCOMPARE(w.Canvas2()->grab().toImage(), w.Canvas1()->grab().toImage());
     w.PaddleTypeMenu()->setCurrentIndex(1);
     QCOMPARE(rowTexts(list, 0), (L{"1", "Two", "200", "Slow", "Large", "Huge"}));
+  }
+
+  // Both canvases show the icon of the pop-up's row, read here from its
+  // file and stretched over the canvas; a change of row repaints them at
+  // once, inside the change.
+  void iconsFollowThePopUpRow() {
+    GameFixture f;
+    f.window().optionnum = 0;
+    HighScoreWindow& w = HighScoreWindow::instance();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    const QSize pane(64, 64);
+    using pelloria::test::Fit;
+    const QImage icons[] = {pelloria::test::resourcePicture("ztp1.png", pane, Fit::Stretched),
+                            pelloria::test::resourcePicture("ztp2.png", pane, Fit::Stretched),
+                            pelloria::test::resourcePicture("ztp4.png", pane, Fit::Stretched)};
+    for (int i = 0; i < 3; ++i)
+      QVERIFY(pelloria::test::meanDifference(icons[i], icons[(i + 1) % 3]) > 5.0);
+    const auto leftPaints = pelloria::test::countPaints(w.Canvas1());
+    const auto rightPaints = pelloria::test::countPaints(w.Canvas2());
+
+    for (int row : {1, 2, 0}) {
+      const int left = *leftPaints;
+      const int right = *rightPaints;
+      w.PaddleTypeMenu()->setCurrentIndex(row);
+      QVERIFY2(*leftPaints > left, "the left icon was not repainted");
+      QVERIFY2(*rightPaints > right, "the right icon was not repainted");
+      for (platform::Canvas* canvas : {w.Canvas1(), w.Canvas2()}) {
+        const QImage shown = pelloria::test::renderCanvas(*canvas);
+        for (int i = 0; i < 3; ++i) {
+          const double difference = pelloria::test::meanDifference(shown, icons[i]);
+          if (i == row) {
+            QVERIFY2(difference < 1.0, qPrintable(QStringLiteral("row %1").arg(row)));
+          } else {
+            QVERIFY2(difference > 5.0,
+                     qPrintable(QStringLiteral("row %1 shows the icon of row %2").arg(row).arg(i)));
+          }
+        }
+      }
+    }
+  }
+
+  // The banner stands at its own size in the canvas's corner: on a canvas
+  // made larger than it, the rest stays clear.
+  void bannerAtItsOwnSize() {
+    GameFixture f;
+    f.window();
+    HighScoreWindow& w = HighScoreWindow::instance();
+    w.Canvas3()->resize(500, 60);
+    QCOMPARE(pelloria::test::renderCanvas(*w.Canvas3()),
+             pelloria::test::resourcePicture("ZTHOFS.jpg", QSize(500, 60),
+                                             pelloria::test::Fit::AtCorner));
   }
 
   void clearAsksAndEmptiesTheShownKindOnly_data() {

@@ -101,6 +101,11 @@ void addSides() {
   QTest::addColumn<const Side*>("side");
 }
 
+PhraseEditor* openEditorOf(const Side* side) {
+  if (side == &kWinning) return GoodOnesWindow::openInstance();
+  return BadOnesWindow::openInstance();
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(const Side*)
@@ -198,6 +203,21 @@ class PhraseEditorTest : public QObject {
     QCOMPARE(states(w), (QList<bool>{false, false, false, false, false}));
     QTest::keyClicks(w.NewPhraseText(), QStringLiteral("x"));
     QCOMPARE(states(w), (QList<bool>{true, false, false, false, false}));
+  }
+
+  // One row is enough to save; deleting it leaves nothing to save, and
+  // adding one brings Save back.
+  void enabledStatesWithOneRow() {
+    storePhrases(&kLosing, 1);
+    PhraseEditor& w = shownEditor(&kLosing);
+    QCOMPARE(w.PhraseListBox()->count(), 1);
+    QCOMPARE(states(w), (QList<bool>{false, true, true, true, true}));
+    click(w.DeleteButton());
+    QCOMPARE(states(w), (QList<bool>{false, false, false, false, false}));
+    QTest::keyClicks(w.NewPhraseText(), QStringLiteral("Only one"));
+    click(w.AddButton());
+    QCOMPARE(w.PhraseListBox()->count(), 1);
+    QCOMPARE(states(w), (QList<bool>{true, true, true, true, true}));
   }
 
   // Delete all follows the selection: with rows but none selected it is off.
@@ -335,6 +355,65 @@ class PhraseEditorTest : public QObject {
     QCOMPARE(ZTMod::ps.stringValue(), record);
     QVERIFY(!QFile::exists(App()->prefsFilePath()));
     QCOMPARE(rows(BadOnesWindow::instance()).size(), 7);
+  }
+
+  void cancelKeepsAnEditedList_data() {
+    QTest::addColumn<const Side*>("side");
+    QTest::addColumn<QString>("way");
+    for (const Side* side : {&kWinning, &kLosing}) {
+      const char* name = side == &kWinning ? "winning" : "losing";
+      QTest::addRow("%s, Cancel", name) << side << "button";
+      QTest::addRow("%s, Escape", name) << side << "Escape";
+      QTest::addRow("%s, close box", name) << side << "close box";
+    }
+  }
+  // Rows deleted and added, the list far from empty, then no Save: the
+  // record and the file stay, and the next editor shows the stored list.
+  void cancelKeepsAnEditedList() {
+    QFETCH(const Side*, side);
+    QFETCH(QString, way);
+    storePhrases(side, 7);
+    const QByteArray record = ZTMod::ps.stringValue();
+    PhraseEditor& w = shownEditor(side);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.PhraseListBox()->setCurrentRow(2);
+    click(w.DeleteButton());
+    QTest::keyClicks(w.NewPhraseText(), QStringLiteral("Brand new"));
+    click(w.AddButton());
+    QCOMPARE(rows(w), (QStringList{"P0", "P1", "P3", "P4", "P5", "P6", "Brand new"}));
+    QVERIFY(w.SaveButton()->isEnabled());
+
+    pelloria::test::closeBy(w, way, w.CancelButton());
+    QCOMPARE(openEditorOf(side), nullptr);
+    QCOMPARE(ZTMod::ps.stringValue(), record);
+    QVERIFY(!QFile::exists(App()->prefsFilePath()));
+    QCOMPARE(rows(editorOf(side)), (QStringList{"P0", "P1", "P2", "P3", "P4", "P5", "P6"}));
+  }
+
+  void picturesFromTheirFiles_data() {
+    QTest::addColumn<const Side*>("side");
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("winning") << &kWinning << "GoodOnes29"
+                             << "BadOnes29";
+    QTest::newRow("losing") << &kLosing << "BadOnes29"
+                            << "GoodOnes29";
+  }
+  // The 1-paddle icon at the left and the editor's own picture beside it,
+  // each at its own size from the canvas's corner.
+  void picturesFromTheirFiles() {
+    QFETCH(const Side*, side);
+    QFETCH(QString, own);
+    QFETCH(QString, other);
+    using pelloria::test::Fit;
+    PhraseEditor& w = editorOf(side);
+    const QImage ownPicture =
+        pelloria::test::resourcePicture(qPrintable(own), QSize(29, 29), Fit::AtCorner);
+    QVERIFY(ownPicture !=
+            pelloria::test::resourcePicture(qPrintable(other), QSize(29, 29), Fit::AtCorner));
+    QCOMPARE(pelloria::test::renderCanvas(*w.Canvas2()), ownPicture);
+    QCOMPARE(pelloria::test::renderCanvas(*w.Canvas1()),
+             pelloria::test::resourcePicture("ztp1.png", QSize(32, 32), Fit::AtCorner));
   }
 
   // Speak speaks the selected phrase, also with sound off.

@@ -61,6 +61,16 @@ class PrefWindowTest : public QObject {
     QCOMPARE(w.ThrottlePopUpMenu()->itemText(1), QStringLiteral("Throttled"));
   }
 
+  // The picture stands at its own size in the canvas's corner: on a canvas
+  // made larger than it, the rest stays clear.
+  void pictureAtItsOwnSize() {
+    PrefWindow& w = PrefWindow::instance();
+    w.Canvas1()->resize(200, 180);
+    QCOMPARE(
+        pelloria::test::renderCanvas(*w.Canvas1()),
+        pelloria::test::resourcePicture("pref120", QSize(200, 180), pelloria::test::Fit::AtCorner));
+  }
+
   void opensOnTheStoredPace_data() {
     QTest::addColumn<int>("throttled");
     QTest::addColumn<QString>("shown");

@@ -62,7 +62,9 @@ class MenuCommandsTest : public QObject {
     for (const auto& [name, setting] : settings) {
       QTest::addRow("%s 3 -> 1", name) << setting << 3 << 1 << true;
       QTest::addRow("%s 3 -> 2", name) << setting << 3 << 2 << true;
+      QTest::addRow("%s 1 -> 3", name) << setting << 1 << 3 << true;
       QTest::addRow("%s 1 -> 4", name) << setting << 1 << 4 << true;
+      QTest::addRow("%s 3 -> 3", name) << setting << 3 << 3 << false;
       QTest::addRow("%s 2 -> 2", name) << setting << 2 << 2 << false;
       QTest::addRow("%s 4 -> 4", name) << setting << 4 << 4 << false;
     }
@@ -300,6 +302,35 @@ class MenuCommandsTest : public QObject {
     f.window();
     MenuBar1::instance()->item(name)->trigger();
     QCOMPARE(f.platform.browser.opened, QList<QUrl>{address});
+  }
+
+  void modelessWindowCommands_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("windowClass");
+    QTest::newRow("about, Help menu") << "AboutItem"
+                                      << "AboutWindow";
+    QTest::newRow("about, Edit menu") << "AboutMenuItem"
+                                      << "AboutWindow";
+    QTest::newRow("help") << "HelpPelloriaProHelp"
+                          << "HelpWindow";
+  }
+  // Each command shows its own window beside the main window and returns at
+  // once; no other secondary window opens.
+  void modelessWindowCommands() {
+    QFETCH(QString, name);
+    QFETCH(QString, windowClass);
+    GameFixture f;
+    f.window();
+    MenuBar1::instance()->item(name)->trigger();
+    QStringList shown;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* d = qobject_cast<dialogs::DialogWindow*>(top);
+      if (!d || d->released() || !d->isVisible()) continue;
+      shown.append(QString::fromLatin1(d->metaObject()->className()) +
+                   (d->isModal() ? QStringLiteral(" (modal)") : QString()));
+    }
+    pelloria::test::closeTopLevelDialogs();
+    QCOMPARE(shown, QStringList{windowClass});
   }
 
   void modalWindowCommands_data() {
