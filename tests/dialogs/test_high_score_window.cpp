@@ -220,6 +220,8 @@ class HighScoreWindowTest : public QObject {
   void iconsFollowThePopUpRow() {
     GameFixture f;
     f.window().optionnum = 0;
+    // Shown and closed here rather than run modally.
+    pelloria::test::ScriptedModals scripted;
     HighScoreWindow& w = HighScoreWindow::instance();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
