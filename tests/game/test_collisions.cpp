@@ -89,6 +89,8 @@ class TestCollisions : public QObject {
   void topLineUsesTheSamePaddle();
   void sidePaddles_data();
   void sidePaddles();
+  void linesStartWhereTheBallReachesThem_data();
+  void linesStartWhereTheBallReachesThem();
   void cornerLossEndsTheGameOnce();
   void clearedFieldIsReplacedBeforeTheLoss();
 };
@@ -408,6 +410,39 @@ void TestCollisions::sidePaddles() {
 
 // The last ball missed in a corner of a 4-paddle game, by the bottom and the
 // right paddle at once: the game ends once and stays over.
+// Each paddle line is tested from the first place the ball reaches it, and
+// not a pixel before: bottom at ypos 398, top at 21, sides at xpos 629 and 21
+// (ball 16). The paddles stand away, so a tested line loses the ball.
+void TestCollisions::linesStartWhereTheBallReachesThem_data() {
+  QTest::addColumn<qint64>("optionnum");
+  QTest::addColumn<qint64>("x");
+  QTest::addColumn<qint64>("y");
+  QTest::addColumn<bool>("tested");
+  QTest::newRow("bottom, on the line") << qint64(0) << qint64(300) << qint64(398) << true;
+  QTest::newRow("bottom, a pixel short") << qint64(0) << qint64(300) << qint64(397) << false;
+  QTest::newRow("top, on the line") << qint64(1) << qint64(300) << qint64(21) << true;
+  QTest::newRow("top, a pixel short") << qint64(1) << qint64(300) << qint64(22) << false;
+  QTest::newRow("right, on the line") << qint64(2) << qint64(629) << qint64(200) << true;
+  QTest::newRow("right, a pixel short") << qint64(2) << qint64(628) << qint64(200) << false;
+  QTest::newRow("left, on the line") << qint64(2) << qint64(21) << qint64(200) << true;
+  QTest::newRow("left, a pixel short") << qint64(2) << qint64(22) << qint64(200) << false;
+}
+
+void TestCollisions::linesStartWhereTheBallReachesThem() {
+  QFETCH(qint64, optionnum);
+  QFETCH(qint64, x);
+  QFETCH(qint64, y);
+  QFETCH(bool, tested);
+  GameFixture f;
+  Window1& w = inPlay(f, optionnum);
+  w.xpaddle = 500;
+  w.ypaddle = 20;
+  placeBall(w, x, y);
+  w.checkpaddle();
+  QCOMPARE(w.numballs, qint64(tested ? 2 : 3));
+  QCOMPARE(f.platform.audio.played.contains("loseball.wav"), tested);
+}
+
 void TestCollisions::cornerLossEndsTheGameOnce() {
   GameFixture f;
   Window1& w = inPlay(f, 2);

@@ -2,6 +2,7 @@
 // game kind, the design pictures against the layout, the choice of design and
 // the kinds of a new field.
 #include <QDir>
+#include <QSet>
 #include <QtTest>
 #include <algorithm>
 #include <map>
@@ -44,6 +45,7 @@ class TestField : public QObject {
   void kindOfADraw();
   void newFieldHasOneBonusBrick_data();
   void newFieldHasOneBonusBrick();
+  void theBonusBrickReachesEveryRowAndColumn();
   void levelStartAnimationOnAPlainField_data();
   void levelStartAnimationOnAPlainField();
   void levelStartAnimationLastsByItsFlashes();
@@ -372,6 +374,22 @@ void TestField::newFieldHasOneBonusBrick() {
     QCOMPARE(bonusBricks, 1);
     QCOMPARE(w.thesavedbonustype, qint64(bonusKind));
   }
+}
+
+// The bonus brick can stand in any row and any column of the grid.
+void TestField::theBonusBrickReachesEveryRowAndColumn() {
+  GameFixture f;
+  Window1& w = f.window();
+  QSet<qint64> rows;
+  QSet<qint64> columns;
+  for (int field = 0; field < 400; ++field) {
+    w.setbricktypes();
+    rows.insert(w.thesavedbonusyposition);
+    columns.insert(w.thesavedbonusxposition);
+  }
+  const QSet<qint64> all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  QCOMPARE(rows, all);
+  QCOMPARE(columns, all);
 }
 
 namespace {
