@@ -22,11 +22,11 @@ class AboutWindow : public dialogs::DialogWindow {
   void CreateControls();
   void CreateControls0();
 
-  platform::Canvas* Canvas1() const;
-  platform::Canvas* Canvas2() const;
-  QPushButton* PushButton1() const;
-  QLabel* StaticText1() const;
-  QLabel* StaticText2() const;
+  platform::Canvas* Canvas1() const { return canvas1_.get(); }
+  platform::Canvas* Canvas2() const { return canvas2_.get(); }
+  QPushButton* PushButton1() const { return pushButton1_.get(); }
+  QLabel* StaticText1() const { return staticText1_.get(); }
+  QLabel* StaticText2() const { return staticText2_.get(); }
 
   // Each logo at its own size from the canvas's top-left corner: a larger
   // one is cut at the canvas's edges, never scaled.
@@ -37,4 +37,11 @@ class AboutWindow : public dialogs::DialogWindow {
  private:
   friend class dialogs::SingleInstance<AboutWindow>;
   AboutWindow();
+
+  // The controls, kept as they are made.
+  dialogs::ControlRef<platform::Canvas> canvas1_{"Canvas1"};
+  dialogs::ControlRef<platform::Canvas> canvas2_{"Canvas2"};
+  dialogs::ControlRef<QPushButton> pushButton1_{"PushButton1"};
+  dialogs::ControlRef<QLabel> staticText1_{"StaticText1"};
+  dialogs::ControlRef<QLabel> staticText2_{"StaticText2"};
 };

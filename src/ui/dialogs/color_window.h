@@ -34,14 +34,14 @@ class ColorWindow : public dialogs::DialogWindow {
   void CreateControls();
   void CreateControls0();
 
-  platform::Canvas* DemoArea() const;
-  QPushButton* CancelButton() const;
-  QPushButton* SaveButton() const;
-  QPushButton* PelloriaColor() const;
-  QPushButton* BallColor() const;
-  QPushButton* PaddleColor() const;
-  QPushButton* BackgroundColor() const;
-  QCheckBox* MultiColorCheck() const;
+  platform::Canvas* DemoArea() const { return demoArea_.get(); }
+  QPushButton* CancelButton() const { return cancelButton_.get(); }
+  QPushButton* SaveButton() const { return saveButton_.get(); }
+  QPushButton* PelloriaColor() const { return pelloriaColor_.get(); }
+  QPushButton* BallColor() const { return ballColor_.get(); }
+  QPushButton* PaddleColor() const { return paddleColor_.get(); }
+  QPushButton* BackgroundColor() const { return backgroundColor_.get(); }
+  QCheckBox* MultiColorCheck() const { return multiColorCheck_.get(); }
 
   // The preview: frame, background, ball, paddle and three rows of ten
   // bricks, multi-coloured bricks drawn anew at every paint.
@@ -63,4 +63,14 @@ class ColorWindow : public dialogs::DialogWindow {
 
   // One step forward in the palette, 24 wrapping to 0; the preview follows.
   void stepColor(std::int64_t& index);
+
+  // The controls, kept as they are made.
+  dialogs::ControlRef<platform::Canvas> demoArea_{"DemoArea"};
+  dialogs::ControlRef<QPushButton> cancelButton_{"CancelButton"};
+  dialogs::ControlRef<QPushButton> saveButton_{"SaveButton"};
+  dialogs::ControlRef<QPushButton> pelloriaColor_{"PelloriaColor"};
+  dialogs::ControlRef<QPushButton> ballColor_{"BallColor"};
+  dialogs::ControlRef<QPushButton> paddleColor_{"PaddleColor"};
+  dialogs::ControlRef<QPushButton> backgroundColor_{"BackgroundColor"};
+  dialogs::ControlRef<QCheckBox> multiColorCheck_{"MultiColorCheck"};
 };
