@@ -25,14 +25,6 @@ const char kMakerText[] = "Pelloria Pro is made by the Pelloria Pro team.";
 
 }  // namespace
 
-AboutWindow& AboutWindow::instance() {
-  return dialogs::SingleInstance<AboutWindow>::get();
-}
-
-AboutWindow* AboutWindow::openInstance() {
-  return dialogs::SingleInstance<AboutWindow>::open();
-}
-
 AboutWindow::AboutWindow() : DialogWindow(Kind::Modeless) {
   Layout();
   CreateControls();

@@ -9,15 +9,10 @@
 
 // The about window: the program's name and version between two logos, and a
 // "Thank You" button that closes it. It reads and writes nothing of the game.
-class AboutWindow : public dialogs::DialogWindow {
+class AboutWindow : public dialogs::DialogWindow, public dialogs::SingleInstance<AboutWindow> {
   Q_OBJECT
 
  public:
-  // The open about window, or else a new one; shows nothing.
-  static AboutWindow& instance();
-  // The open about window, or nullptr; builds nothing.
-  static AboutWindow* openInstance();
-
   void Layout();
   void CreateControls();
   void CreateControls0();

@@ -7,14 +7,6 @@
 using platform::Canvas;
 using platform::Graphics;
 
-ColorWindow& ColorWindow::instance() {
-  return dialogs::SingleInstance<ColorWindow>::get();
-}
-
-ColorWindow* ColorWindow::openInstance() {
-  return dialogs::SingleInstance<ColorWindow>::open();
-}
-
 ColorWindow::ColorWindow() : DialogWindow(Kind::Modal) {
   Layout();
   CreateControls();

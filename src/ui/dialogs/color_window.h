@@ -14,15 +14,10 @@
 // held in the working values below until Save stores it in the record, writes
 // the preferences file and repaints the game; Cancel drops it. Shown modally;
 // it has no close box.
-class ColorWindow : public dialogs::DialogWindow {
+class ColorWindow : public dialogs::DialogWindow, public dialogs::SingleInstance<ColorWindow> {
   Q_OBJECT
 
  public:
-  // The open colour window, or else a new one; shows nothing.
-  static ColorWindow& instance();
-  // The open colour window, or nullptr; builds nothing.
-  static ColorWindow* openInstance();
-
   // The working values, loaded from the record when the window opens.
   std::int64_t tempballcolorindex = 0;
   std::int64_t temppaddlecolorindex = 0;

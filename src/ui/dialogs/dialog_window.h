@@ -95,19 +95,23 @@ void showModally(QDialog& window);
 // Shows a window without blocking and brings it to the front.
 void showModeless(QWidget& window);
 
-// The one open window of a class. Window's constructor builds the whole window
-// (settings, controls, open handlers); Window befriends this class.
+// The one open window of a class, as that class's own instance() and
+// openInstance(): Window derives from SingleInstance<Window> beside
+// DialogWindow. Window's constructor builds the whole window (settings,
+// controls, open handlers); Window befriends this class.
 template <typename Window>
 class SingleInstance {
  public:
   // The open window, or nullptr; builds nothing.
-  static Window* open() { return window_ && !window_->released() ? window_.data() : nullptr; }
+  static Window* openInstance() {
+    return window_ && !window_->released() ? window_.data() : nullptr;
+  }
 
-  // The open window, or else a new one. It shows nothing: the caller does.
-  // An error while the window is built passes to the caller and leaves no
-  // window behind.
-  static Window& get() {
-    if (Window* w = open()) return *w;
+  // The open window, as the player left it, or else a new one. It shows
+  // nothing: the caller does. An error while the window is built passes to
+  // the caller and leaves no window behind.
+  static Window& instance() {
+    if (Window* w = openInstance()) return *w;
     std::unique_ptr<Window> made(new Window);
     // From here the main window, or the window itself once closed, owns it.
     window_ = made.release();

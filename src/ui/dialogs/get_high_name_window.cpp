@@ -17,14 +17,6 @@ GetHighNameWindow::GetHighNameWindow() : DialogWindow(Kind::Modal) {
   NameText_Open();
 }
 
-GetHighNameWindow& GetHighNameWindow::instance() {
-  return dialogs::SingleInstance<GetHighNameWindow>::get();
-}
-
-GetHighNameWindow* GetHighNameWindow::openInstance() {
-  return dialogs::SingleInstance<GetHighNameWindow>::open();
-}
-
 void GetHighNameWindow::ShowModal() {
   dialogs::showModally(*this);
 }

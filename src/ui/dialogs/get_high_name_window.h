@@ -15,14 +15,11 @@
 //
 // There is at most one: instance() returns the open dialog or builds a fresh
 // one, pre-filled with thedefname. Closing releases it.
-class GetHighNameWindow : public dialogs::DialogWindow {
+class GetHighNameWindow : public dialogs::DialogWindow,
+                          public dialogs::SingleInstance<GetHighNameWindow> {
   Q_OBJECT
 
  public:
-  static GetHighNameWindow& instance();
-  // The open dialog, or nullptr; builds nothing.
-  static GetHighNameWindow* openInstance();
-
   // Shows the dialog modally; returns once it has closed.
   void ShowModal();
 

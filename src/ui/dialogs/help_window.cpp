@@ -38,14 +38,6 @@ const std::array<Topic, 12> kTopics{{
 
 }  // namespace
 
-HelpWindow& HelpWindow::instance() {
-  return dialogs::SingleInstance<HelpWindow>::get();
-}
-
-HelpWindow* HelpWindow::openInstance() {
-  return dialogs::SingleInstance<HelpWindow>::open();
-}
-
 HelpWindow::HelpWindow() : DialogWindow(Kind::Modeless) {
   Layout();
   CreateControls();

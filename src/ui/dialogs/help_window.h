@@ -16,16 +16,10 @@ class EdgeLocks;
 // read-only text area with the chosen topic's text. A resizable document
 // window shown beside the main window; it reads and writes nothing of the
 // game.
-class HelpWindow : public dialogs::DialogWindow {
+class HelpWindow : public dialogs::DialogWindow, public dialogs::SingleInstance<HelpWindow> {
   Q_OBJECT
 
  public:
-  // The open help window, as the player left it, or else a new one; shows
-  // nothing.
-  static HelpWindow& instance();
-  // The open help window, or nullptr; builds nothing.
-  static HelpWindow* openInstance();
-
   void Layout();
   void CreateControls();
   void CreateControls0();

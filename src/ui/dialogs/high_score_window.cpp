@@ -65,14 +65,6 @@ HighScoreWindow::HighScoreWindow() : DialogWindow(Kind::Modal) {
   ScoreList_Open();
 }
 
-HighScoreWindow& HighScoreWindow::instance() {
-  return dialogs::SingleInstance<HighScoreWindow>::get();
-}
-
-HighScoreWindow* HighScoreWindow::openInstance() {
-  return dialogs::SingleInstance<HighScoreWindow>::open();
-}
-
 void HighScoreWindow::ShowModal() {
   dialogs::showModally(*this);
 }

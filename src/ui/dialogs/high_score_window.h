@@ -17,14 +17,11 @@
 //
 // There is at most one: instance() returns the open window or builds a fresh
 // one. Closing releases it.
-class HighScoreWindow : public dialogs::DialogWindow {
+class HighScoreWindow : public dialogs::DialogWindow,
+                        public dialogs::SingleInstance<HighScoreWindow> {
   Q_OBJECT
 
  public:
-  static HighScoreWindow& instance();
-  // The open window, or nullptr; builds nothing.
-  static HighScoreWindow* openInstance();
-
   // Shows the window modally; returns once it has closed.
   void ShowModal();
 

@@ -189,18 +189,4 @@ void PhraseEditor::Canvas2_Paint(Canvas&, Graphics& g) {
 
 GoodOnesWindow::GoodOnesWindow() : PhraseEditor(kWinning) {}
 
-GoodOnesWindow& GoodOnesWindow::instance() {
-  return dialogs::SingleInstance<GoodOnesWindow>::get();
-}
-GoodOnesWindow* GoodOnesWindow::openInstance() {
-  return dialogs::SingleInstance<GoodOnesWindow>::open();
-}
-
 BadOnesWindow::BadOnesWindow() : PhraseEditor(kLosing) {}
-
-BadOnesWindow& BadOnesWindow::instance() {
-  return dialogs::SingleInstance<BadOnesWindow>::get();
-}
-BadOnesWindow* BadOnesWindow::openInstance() {
-  return dialogs::SingleInstance<BadOnesWindow>::open();
-}

@@ -96,15 +96,10 @@ class PhraseEditor : public dialogs::DialogWindow {
   dialogs::ControlRef<QPushButton> cancelButton_{"CancelButton"};
 };
 
-class GoodOnesWindow : public PhraseEditor {
+class GoodOnesWindow : public PhraseEditor, public dialogs::SingleInstance<GoodOnesWindow> {
   Q_OBJECT
 
  public:
-  // The open winning-phrase editor, or else a new one; shows nothing.
-  static GoodOnesWindow& instance();
-  // The open winning-phrase editor, or nullptr; builds nothing.
-  static GoodOnesWindow* openInstance();
-
   void updatewinphrasecontrols() { updatephrasecontrols(); }
 
  private:
@@ -112,15 +107,10 @@ class GoodOnesWindow : public PhraseEditor {
   GoodOnesWindow();
 };
 
-class BadOnesWindow : public PhraseEditor {
+class BadOnesWindow : public PhraseEditor, public dialogs::SingleInstance<BadOnesWindow> {
   Q_OBJECT
 
  public:
-  // The open losing-phrase editor, or else a new one; shows nothing.
-  static BadOnesWindow& instance();
-  // The open losing-phrase editor, or nullptr; builds nothing.
-  static BadOnesWindow* openInstance();
-
   void updatelosephrasecontrols() { updatephrasecontrols(); }
 
  private:

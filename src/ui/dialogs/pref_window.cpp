@@ -15,14 +15,6 @@ constexpr int kThrottled = 1;
 
 }  // namespace
 
-PrefWindow& PrefWindow::instance() {
-  return dialogs::SingleInstance<PrefWindow>::get();
-}
-
-PrefWindow* PrefWindow::openInstance() {
-  return dialogs::SingleInstance<PrefWindow>::open();
-}
-
 PrefWindow::PrefWindow() : DialogWindow(Kind::Modal) {
   Layout();
   CreateControls();

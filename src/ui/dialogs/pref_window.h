@@ -12,15 +12,10 @@
 // step per 1/60-second tick) or "Unlimited". Save stores the choice in the
 // record and writes the preferences file; Cancel and the close box change
 // nothing. Shown modally.
-class PrefWindow : public dialogs::DialogWindow {
+class PrefWindow : public dialogs::DialogWindow, public dialogs::SingleInstance<PrefWindow> {
   Q_OBJECT
 
  public:
-  // The open preferences window, or else a new one; shows nothing.
-  static PrefWindow& instance();
-  // The open preferences window, or nullptr; builds nothing.
-  static PrefWindow* openInstance();
-
   void Layout();
   void CreateControls();
   void CreateControls0();
