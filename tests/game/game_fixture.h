@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "app/pelloria_pro.h"
@@ -43,10 +44,7 @@ class GameFixture {
     }
     ZTMod::justcenteredflag = false;
   }
-  ~GameFixture() {
-    Window1::closeHandlerForTests = nullptr;
-    discardOpenWindow();
-  }
+  ~GameFixture();
   GameFixture(const GameFixture&) = delete;
   GameFixture& operator=(const GameFixture&) = delete;
 
@@ -113,12 +111,10 @@ class GameFixture {
     w.MyTimer_Action(*w.MyTimer());
   }
 
-  // Replaces the close handler by a counter of its runs for this test.
-  std::shared_ptr<int> countCloses() {
-    auto count = std::make_shared<int>(0);
-    Window1::closeHandlerForTests = [count](Window1&) { ++*count; };
-    return count;
-  }
+  // Counts the runs of the window's close steps from now on, by the quit
+  // each ends in. The test's application must be a QuitRecordingApp, which
+  // records the quit instead of ending the run.
+  std::shared_ptr<int> countCloses();
 
   platform::testing::TestPlatform platform;
 
@@ -140,14 +136,34 @@ class GameFixture {
 class QuitRecordingApp : public PelloriaPro {
  public:
   using PelloriaPro::PelloriaPro;
-  void quitWithCode(int exitCode) override { exitCodes.append(exitCode); }
+  void quitWithCode(int exitCode) override {
+    exitCodes.append(exitCode);
+    if (onQuit) onQuit(exitCode);
+  }
   // Lets the last-chance handler take another error, as in a new run.
   void forgetHandledError() { handlingError_ = false; }
   static QuitRecordingApp* get() {
     return static_cast<QuitRecordingApp*>(QCoreApplication::instance());
   }
   QList<int> exitCodes;
+  // Runs at every quit asked for, while set.
+  std::function<void(int)> onQuit;
 };
+
+inline GameFixture::~GameFixture() {
+  if (auto* app = dynamic_cast<QuitRecordingApp*>(QCoreApplication::instance())) {
+    app->onQuit = nullptr;
+  }
+  discardOpenWindow();
+}
+
+inline std::shared_ptr<int> GameFixture::countCloses() {
+  auto* app = dynamic_cast<QuitRecordingApp*>(QCoreApplication::instance());
+  if (!app) qFatal("countCloses needs a QuitRecordingApp as the test's application");
+  auto count = std::make_shared<int>(0);
+  app->onQuit = [count](int) { ++*count; };
+  return count;
+}
 
 // Counts the paints of a canvas from now on; its own handler still draws.
 inline std::shared_ptr<int> countPaints(platform::Canvas* canvas) {

@@ -1,5 +1,6 @@
 // The game tick, the run states, the waits, the timer's pacing and the
 // pointer.
+#include <QCloseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -454,10 +455,15 @@ class RunControlTest : public QObject {
     QPointer<Window1> w = &f.window();
     w->close();
     QCOMPARE(*closes, 1);
+    // A close that still reaches the window, as when the platform's quit
+    // closes every window, runs no close steps again.
+    QCloseEvent again;
+    QCoreApplication::sendEvent(w, &again);
+    QCOMPARE(*closes, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(w.isNull());
   }
 };
 
-PELLORIA_TEST_MAIN_WITH_APP(RunControlTest, PelloriaPro)
+PELLORIA_TEST_MAIN_WITH_APP(RunControlTest, pelloria::test::QuitRecordingApp)
 #include "test_run_control.moc"

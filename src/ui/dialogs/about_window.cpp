@@ -23,21 +23,7 @@ const char kAboutText[] =
 
 const char kMakerText[] = "Pelloria Pro is made by the Pelloria Pro team.";
 
-void makeBlack(QLabel* label) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, Qt::black);
-  label->setPalette(palette);
-}
-
 }  // namespace
-
-AboutWindow& AboutWindow::instance() {
-  return dialogs::SingleInstance<AboutWindow>::get();
-}
-
-AboutWindow* AboutWindow::openInstance() {
-  return dialogs::SingleInstance<AboutWindow>::open();
-}
 
 AboutWindow::AboutWindow() : DialogWindow(Kind::Modeless) {
   Layout();
@@ -56,43 +42,23 @@ void AboutWindow::CreateControls() {
 }
 
 void AboutWindow::CreateControls0() {
-  auto* canvas1 = make<Canvas>("Canvas1", {20, 14, 82, 82});
+  Canvas* canvas1 = make(canvas1_, {20, 14, 82, 82});
   canvas1->onPaint = [this](Canvas& c, Graphics& g) { Canvas1_Paint(c, g); };
 
-  auto* canvas2 = make<Canvas>("Canvas2", {498, 14, 82, 82});
+  Canvas* canvas2 = make(canvas2_, {498, 14, 82, 82});
   canvas2->onPaint = [this](Canvas& c, Graphics& g) { Canvas2_Paint(c, g); };
 
   // Both the default and the cancel button: Return and Escape close the
   // window as the button does.
   QPushButton* button =
-      makeButton("PushButton1", {477, 380, 103, 20}, QStringLiteral("Thank You"), true);
+      makeButton(pushButton1_, {477, 380, 103, 20}, QStringLiteral("Thank You"), true);
   connect(button, &QPushButton::clicked, this, [this, button] { PushButton1_Action(*button); });
 
-  auto* text1 = make<QLabel>("StaticText1", {112, 20, 374, 254});
-  text1->setText(QString::fromUtf8(kAboutText));
+  QLabel* text1 = makeBlackLabel(staticText1_, {112, 20, 374, 254}, QString::fromUtf8(kAboutText));
   text1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   text1->setWordWrap(true);
-  makeBlack(text1);
 
-  auto* text2 = make<QLabel>("StaticText2", {20, 380, 445, 20});
-  text2->setText(QString::fromUtf8(kMakerText));
-  makeBlack(text2);
-}
-
-Canvas* AboutWindow::Canvas1() const {
-  return control<Canvas>("Canvas1");
-}
-Canvas* AboutWindow::Canvas2() const {
-  return control<Canvas>("Canvas2");
-}
-QPushButton* AboutWindow::PushButton1() const {
-  return control<QPushButton>("PushButton1");
-}
-QLabel* AboutWindow::StaticText1() const {
-  return control<QLabel>("StaticText1");
-}
-QLabel* AboutWindow::StaticText2() const {
-  return control<QLabel>("StaticText2");
+  makeBlackLabel(staticText2_, {20, 380, 445, 20}, QString::fromUtf8(kMakerText));
 }
 
 void AboutWindow::Canvas1_Paint(Canvas&, Graphics& g) {

@@ -7,14 +7,6 @@
 using platform::Canvas;
 using platform::Graphics;
 
-ColorWindow& ColorWindow::instance() {
-  return dialogs::SingleInstance<ColorWindow>::get();
-}
-
-ColorWindow* ColorWindow::openInstance() {
-  return dialogs::SingleInstance<ColorWindow>::open();
-}
-
 ColorWindow::ColorWindow() : DialogWindow(Kind::Modal) {
   Layout();
   CreateControls();
@@ -34,12 +26,12 @@ void ColorWindow::CreateControls() {
 }
 
 void ColorWindow::CreateControls0() {
-  auto* demo = make<Canvas>("DemoArea", {20, 14, 360, 127});
+  Canvas* demo = make(demoArea_, {20, 14, 360, 127});
   demo->onPaint = [this](Canvas& c, Graphics& g) { DemoArea_Paint(c, g); };
 
   using Handler = void (ColorWindow::*)(QPushButton&);
   struct ButtonSpec {
-    const char* name;
+    dialogs::ControlRef<QPushButton> ColorWindow::*ref;
     QRect bounds;
     const char* caption;
     const char* tooltip;
@@ -48,32 +40,32 @@ void ColorWindow::CreateControls0() {
   // In creation order; Cancel is the cancel button (Escape), Save the
   // default button (Return).
   const ButtonSpec buttons[] = {
-      {"CancelButton",
+      {&ColorWindow::cancelButton_,
        {300, 249, 80, 20},
        "Cancel",
        "Cancel Color Adjustments",
        &ColorWindow::CancelButton_Action},
-      {"SaveButton",
+      {&ColorWindow::saveButton_,
        {300, 217, 80, 20},
        "Save",
        "Save Color Adjustments",
        &ColorWindow::SaveButton_Action},
-      {"PelloriaColor",
+      {&ColorWindow::pelloriaColor_,
        {20, 153, 148, 20},
        "Pelloria Color",
        "Pelloria Color Adjustment",
        &ColorWindow::PelloriaColor_Action},
-      {"BallColor",
+      {&ColorWindow::ballColor_,
        {20, 185, 148, 20},
        "Ball Color",
        "Ball Color Adjustment",
        &ColorWindow::BallColor_Action},
-      {"PaddleColor",
+      {&ColorWindow::paddleColor_,
        {20, 217, 148, 20},
        "Paddle Color",
        "Paddle Color Adjustment",
        &ColorWindow::PaddleColor_Action},
-      {"BackgroundColor",
+      {&ColorWindow::backgroundColor_,
        {20, 249, 148, 20},
        "Background Color",
        "Background Color Adjustment",
@@ -82,44 +74,19 @@ void ColorWindow::CreateControls0() {
   for (const ButtonSpec& spec : buttons) {
     const bool isDefault = spec.handler == &ColorWindow::SaveButton_Action;
     QPushButton* button =
-        makeButton(spec.name, spec.bounds, QString::fromLatin1(spec.caption), isDefault);
+        makeButton(this->*spec.ref, spec.bounds, QString::fromLatin1(spec.caption), isDefault);
     button->setToolTip(QString::fromLatin1(spec.tooltip));
     connect(button, &QPushButton::clicked, this,
             [this, button, h = spec.handler] { (this->*h)(*button); });
   }
 
-  auto* box = make<QCheckBox>("MultiColorCheck", {223, 153, 157, 20});
+  QCheckBox* box = make(multiColorCheck_, {223, 153, 157, 20});
   box->setText(QStringLiteral("MultiColor Pelloria"));
   box->setToolTip(
       QStringLiteral("If checked, the Pelloria are multi-colored instead of all one color."));
   box->setChecked(false);
   // Every change of the box, the program's own included.
   connect(box, &QCheckBox::toggled, this, [this, box] { MultiColorCheck_Action(*box); });
-}
-
-Canvas* ColorWindow::DemoArea() const {
-  return control<Canvas>("DemoArea");
-}
-QPushButton* ColorWindow::CancelButton() const {
-  return control<QPushButton>("CancelButton");
-}
-QPushButton* ColorWindow::SaveButton() const {
-  return control<QPushButton>("SaveButton");
-}
-QPushButton* ColorWindow::PelloriaColor() const {
-  return control<QPushButton>("PelloriaColor");
-}
-QPushButton* ColorWindow::BallColor() const {
-  return control<QPushButton>("BallColor");
-}
-QPushButton* ColorWindow::PaddleColor() const {
-  return control<QPushButton>("PaddleColor");
-}
-QPushButton* ColorWindow::BackgroundColor() const {
-  return control<QPushButton>("BackgroundColor");
-}
-QCheckBox* ColorWindow::MultiColorCheck() const {
-  return control<QCheckBox>("MultiColorCheck");
 }
 
 void ColorWindow::DemoArea_Open(Canvas&) {

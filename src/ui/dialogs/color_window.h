@@ -14,15 +14,10 @@
 // held in the working values below until Save stores it in the record, writes
 // the preferences file and repaints the game; Cancel drops it. Shown modally;
 // it has no close box.
-class ColorWindow : public dialogs::DialogWindow {
+class ColorWindow : public dialogs::DialogWindow, public dialogs::SingleInstance<ColorWindow> {
   Q_OBJECT
 
  public:
-  // The open colour window, or else a new one; shows nothing.
-  static ColorWindow& instance();
-  // The open colour window, or nullptr; builds nothing.
-  static ColorWindow* openInstance();
-
   // The working values, loaded from the record when the window opens.
   std::int64_t tempballcolorindex = 0;
   std::int64_t temppaddlecolorindex = 0;
@@ -34,14 +29,14 @@ class ColorWindow : public dialogs::DialogWindow {
   void CreateControls();
   void CreateControls0();
 
-  platform::Canvas* DemoArea() const;
-  QPushButton* CancelButton() const;
-  QPushButton* SaveButton() const;
-  QPushButton* PelloriaColor() const;
-  QPushButton* BallColor() const;
-  QPushButton* PaddleColor() const;
-  QPushButton* BackgroundColor() const;
-  QCheckBox* MultiColorCheck() const;
+  platform::Canvas* DemoArea() const { return demoArea_.get(); }
+  QPushButton* CancelButton() const { return cancelButton_.get(); }
+  QPushButton* SaveButton() const { return saveButton_.get(); }
+  QPushButton* PelloriaColor() const { return pelloriaColor_.get(); }
+  QPushButton* BallColor() const { return ballColor_.get(); }
+  QPushButton* PaddleColor() const { return paddleColor_.get(); }
+  QPushButton* BackgroundColor() const { return backgroundColor_.get(); }
+  QCheckBox* MultiColorCheck() const { return multiColorCheck_.get(); }
 
   // The preview: frame, background, ball, paddle and three rows of ten
   // bricks, multi-coloured bricks drawn anew at every paint.
@@ -63,4 +58,14 @@ class ColorWindow : public dialogs::DialogWindow {
 
   // One step forward in the palette, 24 wrapping to 0; the preview follows.
   void stepColor(std::int64_t& index);
+
+  // The controls, kept as they are made.
+  dialogs::ControlRef<platform::Canvas> demoArea_{"DemoArea"};
+  dialogs::ControlRef<QPushButton> cancelButton_{"CancelButton"};
+  dialogs::ControlRef<QPushButton> saveButton_{"SaveButton"};
+  dialogs::ControlRef<QPushButton> pelloriaColor_{"PelloriaColor"};
+  dialogs::ControlRef<QPushButton> ballColor_{"BallColor"};
+  dialogs::ControlRef<QPushButton> paddleColor_{"PaddleColor"};
+  dialogs::ControlRef<QPushButton> backgroundColor_{"BackgroundColor"};
+  dialogs::ControlRef<QCheckBox> multiColorCheck_{"MultiColorCheck"};
 };

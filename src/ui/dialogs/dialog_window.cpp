@@ -1,7 +1,9 @@
 #include "ui/dialogs/dialog_window.h"
 
 #include <QCloseEvent>
+#include <QPalette>
 
+#include "media/pictures.h"
 #include "ui/main/window1.h"
 
 namespace dialogs {
@@ -16,13 +18,28 @@ void DialogWindow::done(int result) {
   QDialog::done(result);
 }
 
-QPushButton* DialogWindow::makeButton(const char* name, const QRect& bounds, const QString& caption,
-                                      bool isDefault) {
-  auto* button = make<QPushButton>(name, bounds);
+QPushButton* DialogWindow::makeButton(ControlRef<QPushButton>& ref, const QRect& bounds,
+                                      const QString& caption, bool isDefault) {
+  QPushButton* button = make(ref, bounds);
   button->setText(caption);
   button->setAutoDefault(isDefault);
   button->setDefault(isDefault);
   return button;
+}
+
+QLabel* DialogWindow::makeBlackLabel(ControlRef<QLabel>& ref, const QRect& bounds,
+                                     const QString& text) {
+  QLabel* label = make(ref, bounds);
+  label->setText(text);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  label->setPalette(palette);
+  return label;
+}
+
+void DialogWindow::paintGameKindIcon(platform::Graphics& g, std::int64_t kind) {
+  const platform::Picture icon = kind == 0 ? ztp1() : kind == 1 ? ztp2() : ztp4();
+  g.drawPictureScaled(icon, 0, 0, g.width(), g.height());
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {

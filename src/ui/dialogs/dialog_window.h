@@ -1,19 +1,43 @@
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/errors.h"
+#include "platform/graphics.h"
 
 // What the secondary windows share: one open instance per class, released when
 // it closes, and the small steps of making their controls.
 namespace dialogs {
+
+// A control of a secondary window, kept from the moment it is made, under the
+// name it is made with. Before it is made and once it has been deleted it
+// throws NilObjectException, as a look-up by that name would.
+template <typename Control>
+class ControlRef {
+ public:
+  explicit ControlRef(const char* name) : name_(name) {}
+
+  const char* name() const { return name_; }
+  Control* get() const {
+    if (!control_) throw platform::NilObjectException(std::string("no control named ") + name_);
+    return control_.data();
+  }
+
+ private:
+  friend class DialogWindow;
+  const char* name_;
+  QPointer<Control> control_;
+};
 
 // A secondary window. Every way of closing it (its buttons, Return and Escape,
 // the title bar's close button) ends in done(), which releases the instance:
@@ -37,29 +61,28 @@ class DialogWindow : public QDialog {
   enum class Kind { Modal, Modeless };
   explicit DialogWindow(Kind kind);
 
-  // Makes a control of the given kind on this window under its name, at its
-  // place in window coordinates.
+  // Makes the control of that reference on this window under its name, at
+  // its place in window coordinates, and keeps it there.
   template <typename Control>
-  Control* make(const char* name, const QRect& bounds) {
+  Control* make(ControlRef<Control>& ref, const QRect& bounds) {
     auto* control = new Control(this);
-    platform::registerControl(control, QString::fromLatin1(name));
+    platform::registerControl(control, QString::fromLatin1(ref.name()));
     control->setGeometry(bounds);
+    ref.control_ = control;
     return control;
   }
 
   // A push button. Only the default button answers Return; the others never
   // take Return over from it while they have the focus.
-  QPushButton* makeButton(const char* name, const QRect& bounds, const QString& caption,
+  QPushButton* makeButton(ControlRef<QPushButton>& ref, const QRect& bounds, const QString& caption,
                           bool isDefault = false);
 
-  // The control of that name on this window, as its kind; NilObjectException
-  // when there is none.
-  template <typename Control>
-  Control* control(const char* name) const {
-    auto* found = platform::findControl<Control>(this, QString::fromLatin1(name));
-    if (!found) throw platform::NilObjectException(std::string("no control named ") + name);
-    return found;
-  }
+  // A label whose text is drawn black, whatever colour the style gives text.
+  QLabel* makeBlackLabel(ControlRef<QLabel>& ref, const QRect& bounds, const QString& text);
+
+  // The icon of a game kind (0: one paddle, 1: two, any other: four), scaled
+  // to the whole paint area.
+  static void paintGameKindIcon(platform::Graphics& g, std::int64_t kind);
 
  private:
   bool released_ = false;
@@ -72,19 +95,23 @@ void showModally(QDialog& window);
 // Shows a window without blocking and brings it to the front.
 void showModeless(QWidget& window);
 
-// The one open window of a class. Window's constructor builds the whole window
-// (settings, controls, open handlers); Window befriends this class.
+// The one open window of a class, as that class's own instance() and
+// openInstance(): Window derives from SingleInstance<Window> beside
+// DialogWindow. Window's constructor builds the whole window (settings,
+// controls, open handlers); Window befriends this class.
 template <typename Window>
 class SingleInstance {
  public:
   // The open window, or nullptr; builds nothing.
-  static Window* open() { return window_ && !window_->released() ? window_.data() : nullptr; }
+  static Window* openInstance() {
+    return window_ && !window_->released() ? window_.data() : nullptr;
+  }
 
-  // The open window, or else a new one. It shows nothing: the caller does.
-  // An error while the window is built passes to the caller and leaves no
-  // window behind.
-  static Window& get() {
-    if (Window* w = open()) return *w;
+  // The open window, as the player left it, or else a new one. It shows
+  // nothing: the caller does. An error while the window is built passes to
+  // the caller and leaves no window behind.
+  static Window& instance() {
+    if (Window* w = openInstance()) return *w;
     std::unique_ptr<Window> made(new Window);
     // From here the main window, or the window itself once closed, owns it.
     window_ = made.release();

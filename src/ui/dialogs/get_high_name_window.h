@@ -1,14 +1,13 @@
 #pragma once
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 
 #include "platform/canvas.h"
 #include "platform/graphics.h"
 #include "ui/dialogs/dialog_window.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 // The dialog that asks a new high scorer for a name. It is left only through
 // OK with an acceptable name, which it stores in the record's thedefname;
@@ -16,25 +15,22 @@ class QPushButton;
 //
 // There is at most one: instance() returns the open dialog or builds a fresh
 // one, pre-filled with thedefname. Closing releases it.
-class GetHighNameWindow : public dialogs::DialogWindow {
+class GetHighNameWindow : public dialogs::DialogWindow,
+                          public dialogs::SingleInstance<GetHighNameWindow> {
   Q_OBJECT
 
  public:
-  static GetHighNameWindow& instance();
-  // The open dialog, or nullptr; builds nothing.
-  static GetHighNameWindow* openInstance();
-
   // Shows the dialog modally; returns once it has closed.
   void ShowModal();
 
   // True for 1 to 15 characters of which at least one is not a space.
   static bool checkhightext(const QString& s);
 
-  QPushButton* PushButton2() const;
-  QLabel* StaticText1() const;
-  QLabel* StaticText2() const;
-  QLineEdit* NameText() const;
-  platform::Canvas* Canvas1() const;
+  QPushButton* PushButton2() const { return pushButton2_.get(); }
+  QLabel* StaticText1() const { return staticText1_.get(); }
+  QLabel* StaticText2() const { return staticText2_.get(); }
+  QLineEdit* NameText() const { return nameText_.get(); }
+  platform::Canvas* Canvas1() const { return canvas1_.get(); }
 
   void PushButton2_Action();
   void NameText_Open();
@@ -49,4 +45,11 @@ class GetHighNameWindow : public dialogs::DialogWindow {
   void Layout();
   void CreateControls();
   void CreateControls0();
+
+  // The controls, kept as they are made.
+  dialogs::ControlRef<QPushButton> pushButton2_{"PushButton2"};
+  dialogs::ControlRef<QLabel> staticText1_{"StaticText1"};
+  dialogs::ControlRef<QLabel> staticText2_{"StaticText2"};
+  dialogs::ControlRef<QLineEdit> nameText_{"NameText"};
+  dialogs::ControlRef<platform::Canvas> canvas1_{"Canvas1"};
 };

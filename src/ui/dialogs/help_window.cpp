@@ -38,14 +38,6 @@ const std::array<Topic, 12> kTopics{{
 
 }  // namespace
 
-HelpWindow& HelpWindow::instance() {
-  return dialogs::SingleInstance<HelpWindow>::get();
-}
-
-HelpWindow* HelpWindow::openInstance() {
-  return dialogs::SingleInstance<HelpWindow>::open();
-}
-
 HelpWindow::HelpWindow() : DialogWindow(Kind::Modeless) {
   Layout();
   CreateControls();
@@ -72,13 +64,12 @@ void HelpWindow::CreateControls() {
 void HelpWindow::CreateControls0() {
   // Both the default and the cancel button: Return and Escape close the
   // window as the button does.
-  QPushButton* button =
-      makeButton("PushButton1", {694, 507, 80, 20}, QStringLiteral("Close"), true);
+  QPushButton* button = makeButton(pushButton1_, {694, 507, 80, 20}, QStringLiteral("Close"), true);
   locks_->lock(button, {false, false, true, true});
   connect(button, &QPushButton::clicked, this, [this, button] { PushButton1_Action(*button); });
 
   // Plain text, black on white, wrapped, read only.
-  auto* text = make<QPlainTextEdit>("TextArea1", {182, 14, 592, 481});
+  QPlainTextEdit* text = make(textArea1_, {182, 14, 592, 481});
   text->setReadOnly(true);
   text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -89,27 +80,14 @@ void HelpWindow::CreateControls0() {
   text->setPalette(palette);
   locks_->lock(text, {true, true, true, true});
 
-  auto* canvas = make<Canvas>("Canvas1", {20, 14, 120, 120});
+  Canvas* canvas = make(canvas1_, {20, 14, 120, 120});
   canvas->onPaint = [this](Canvas& c, Graphics& g) { Canvas1_Paint(c, g); };
 
-  auto* list = make<dialogs::ListBox>("CategoryList", {20, 146, 150, 349});
+  dialogs::ListBox* list = make(categoryList_, {20, 146, 150, 349});
   for (const Topic& topic : kTopics) list->addItem(QString::fromLatin1(topic.caption));
   locks_->lock(list, {true, true, false, true});
   connect(list, &QListWidget::itemSelectionChanged, this,
           [this, list] { CategoryList_Change(*list); });
-}
-
-QPushButton* HelpWindow::PushButton1() const {
-  return control<QPushButton>("PushButton1");
-}
-QPlainTextEdit* HelpWindow::TextArea1() const {
-  return control<QPlainTextEdit>("TextArea1");
-}
-Canvas* HelpWindow::Canvas1() const {
-  return control<Canvas>("Canvas1");
-}
-dialogs::ListBox* HelpWindow::CategoryList() const {
-  return control<dialogs::ListBox>("CategoryList");
 }
 
 void HelpWindow::PushButton1_Action(QPushButton&) {

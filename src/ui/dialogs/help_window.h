@@ -16,24 +16,18 @@ class EdgeLocks;
 // read-only text area with the chosen topic's text. A resizable document
 // window shown beside the main window; it reads and writes nothing of the
 // game.
-class HelpWindow : public dialogs::DialogWindow {
+class HelpWindow : public dialogs::DialogWindow, public dialogs::SingleInstance<HelpWindow> {
   Q_OBJECT
 
  public:
-  // The open help window, as the player left it, or else a new one; shows
-  // nothing.
-  static HelpWindow& instance();
-  // The open help window, or nullptr; builds nothing.
-  static HelpWindow* openInstance();
-
   void Layout();
   void CreateControls();
   void CreateControls0();
 
-  QPushButton* PushButton1() const;
-  QPlainTextEdit* TextArea1() const;
-  platform::Canvas* Canvas1() const;
-  dialogs::ListBox* CategoryList() const;
+  QPushButton* PushButton1() const { return pushButton1_.get(); }
+  QPlainTextEdit* TextArea1() const { return textArea1_.get(); }
+  platform::Canvas* Canvas1() const { return canvas1_.get(); }
+  dialogs::ListBox* CategoryList() const { return categoryList_.get(); }
 
   void PushButton1_Action(QPushButton& button);
   void Canvas1_Paint(platform::Canvas& c, platform::Graphics& g);
@@ -48,4 +42,10 @@ class HelpWindow : public dialogs::DialogWindow {
   HelpWindow();
 
   platform::EdgeLocks* locks_ = nullptr;
+
+  // The controls, kept as they are made.
+  dialogs::ControlRef<QPushButton> pushButton1_{"PushButton1"};
+  dialogs::ControlRef<QPlainTextEdit> textArea1_{"TextArea1"};
+  dialogs::ControlRef<platform::Canvas> canvas1_{"Canvas1"};
+  dialogs::ControlRef<dialogs::ListBox> categoryList_{"CategoryList"};
 };

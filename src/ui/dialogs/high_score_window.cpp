@@ -1,12 +1,8 @@
 #include "ui/dialogs/high_score_window.h"
 
-#include <QComboBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QStyledItemDelegate>
-#include <QTreeWidget>
 #include <array>
 
 #include "app/zt_mod.h"
@@ -69,14 +65,6 @@ HighScoreWindow::HighScoreWindow() : DialogWindow(Kind::Modal) {
   ScoreList_Open();
 }
 
-HighScoreWindow& HighScoreWindow::instance() {
-  return dialogs::SingleInstance<HighScoreWindow>::get();
-}
-
-HighScoreWindow* HighScoreWindow::openInstance() {
-  return dialogs::SingleInstance<HighScoreWindow>::open();
-}
-
 void HighScoreWindow::ShowModal() {
   dialogs::showModally(*this);
 }
@@ -98,35 +86,31 @@ void HighScoreWindow::CreateControls0() {
   using platform::Canvas;
   using platform::Graphics;
 
-  auto* left = make<Canvas>("Canvas1", {20, 14, 64, 64});
+  Canvas* left = make(canvas1_, {20, 14, 64, 64});
   left->setFocusPolicy(Qt::NoFocus);
   left->onPaint = [this](Canvas& c, Graphics& g) { Canvas1_Paint(c, g); };
 
-  auto* right = make<Canvas>("Canvas2", {576, 14, 64, 64});
+  Canvas* right = make(canvas2_, {576, 14, 64, 64});
   right->setFocusPolicy(Qt::NoFocus);
   right->onPaint = [this](Canvas& c, Graphics& g) { Canvas2_Paint(c, g); };
 
   // Default (Return) and, through the dialog's Escape, cancel.
-  QPushButton* ok = makeButton("PushButton1", {576, 440, 64, 20}, QStringLiteral("OK"), true);
+  QPushButton* ok = makeButton(pushButton1_, {576, 440, 64, 20}, QStringLiteral("OK"), true);
   connect(ok, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
 
-  auto* caption = make<QLabel>("StaticText1", {20, 380, 152, 20});
-  caption->setText(QStringLiteral("Show High Scores for:"));
-  QPalette palette = caption->palette();
-  palette.setColor(QPalette::WindowText, Qt::black);
-  caption->setPalette(palette);
+  makeBlackLabel(staticText1_, {20, 380, 152, 20}, QStringLiteral("Show High Scores for:"));
 
-  auto* kinds = make<QComboBox>("PaddleTypeMenu", {184, 378, 148, 20});
+  QComboBox* kinds = make(paddleTypeMenu_, {184, 378, 148, 20});
   kinds->addItems({QStringLiteral("1-Paddle Games"), QStringLiteral("2-Paddle Games"),
                    QStringLiteral("4-Paddle Games")});
   kinds->setCurrentIndex(0);
   connect(kinds, &QComboBox::currentIndexChanged, this, [this] { PaddleTypeMenu_Change(); });
 
-  auto* banner = make<Canvas>("Canvas3", {126, 32, 408, 29});
+  Canvas* banner = make(canvas3_, {126, 32, 408, 29});
   banner->setFocusPolicy(Qt::NoFocus);
   banner->onPaint = [this](Canvas& c, Graphics& g) { Canvas3_Paint(c, g); };
 
-  auto* list = make<QTreeWidget>("ScoreList", {20, 90, 620, 277});
+  QTreeWidget* list = make(scoreList_, {20, 90, 620, 277});
   list->setColumnCount(kColumns);
   list->setRootIsDecorated(false);
   list->setItemsExpandable(false);
@@ -158,7 +142,7 @@ void HighScoreWindow::CreateControls0() {
     edge = right;
   }
 
-  QPushButton* clear = makeButton("ClearButton", {395, 379, 80, 20}, QStringLiteral("Clear..."));
+  QPushButton* clear = makeButton(clearButton_, {395, 379, 80, 20}, QStringLiteral("Clear..."));
   connect(clear, &QPushButton::clicked, this, [this] { ClearButton_Action(); });
 
   // Keyboard order: OK, the list, the pop-up, Clear.
@@ -167,43 +151,13 @@ void HighScoreWindow::CreateControls0() {
   setTabOrder(kinds, clear);
 }
 
-platform::Canvas* HighScoreWindow::Canvas1() const {
-  return control<platform::Canvas>("Canvas1");
-}
-platform::Canvas* HighScoreWindow::Canvas2() const {
-  return control<platform::Canvas>("Canvas2");
-}
-QPushButton* HighScoreWindow::PushButton1() const {
-  return control<QPushButton>("PushButton1");
-}
-QLabel* HighScoreWindow::StaticText1() const {
-  return control<QLabel>("StaticText1");
-}
-QComboBox* HighScoreWindow::PaddleTypeMenu() const {
-  return control<QComboBox>("PaddleTypeMenu");
-}
-platform::Canvas* HighScoreWindow::Canvas3() const {
-  return control<platform::Canvas>("Canvas3");
-}
-QTreeWidget* HighScoreWindow::ScoreList() const {
-  return control<QTreeWidget>("ScoreList");
-}
-QPushButton* HighScoreWindow::ClearButton() const {
-  return control<QPushButton>("ClearButton");
-}
-
-void HighScoreWindow::paintKindIcon(platform::Graphics& g) {
-  const int row = PaddleTypeMenu()->currentIndex();
-  const platform::Picture p = row == 0 ? ztp1() : row == 1 ? ztp2() : ztp4();
-  g.drawPictureScaled(p, 0, 0, g.width(), g.height());
-}
-
+// Both icons show the kind of game whose table is shown.
 void HighScoreWindow::Canvas1_Paint(platform::Canvas&, platform::Graphics& g) {
-  paintKindIcon(g);
+  paintGameKindIcon(g, PaddleTypeMenu()->currentIndex());
 }
 
 void HighScoreWindow::Canvas2_Paint(platform::Canvas&, platform::Graphics& g) {
-  paintKindIcon(g);
+  paintGameKindIcon(g, PaddleTypeMenu()->currentIndex());
 }
 
 void HighScoreWindow::Canvas3_Paint(platform::Canvas&, platform::Graphics& g) {

@@ -50,86 +50,46 @@ void PhraseEditor::CreateControls() {
 }
 
 void PhraseEditor::CreateControls0() {
-  auto* canvas1 = make<Canvas>("Canvas1", {20, 14, 32, 32});
+  Canvas* canvas1 = make(canvas1_, {20, 14, 32, 32});
   canvas1->onPaint = [this](Canvas& c, Graphics& g) { Canvas1_Paint(c, g); };
-  auto* canvas2 = make<Canvas>("Canvas2", {64, 17, 29, 29});
+  Canvas* canvas2 = make(canvas2_, {64, 17, 29, 29});
   canvas2->onPaint = [this](Canvas& c, Graphics& g) { Canvas2_Paint(c, g); };
 
-  auto* caption = make<QLabel>("StaticText1", {105, 14, 475, 20});
+  QLabel* caption = make(staticText1_, {105, 14, 475, 20});
   caption->setText(QString::fromLatin1(phrases_.caption));
   caption->setAlignment(Qt::AlignCenter);
-  auto* prompt = make<QLabel>("StaticText2", {20, 58, 100, 20});
+  QLabel* prompt = make(staticText2_, {20, 58, 100, 20});
   prompt->setText(QStringLiteral("Enter Phrase:"));
 
-  auto* field = make<QLineEdit>("NewPhraseText", {132, 56, 336, 22});
+  QLineEdit* field = make(newPhraseText_, {132, 56, 336, 22});
   field->setMaxLength(50);
   connect(field, &QLineEdit::textChanged, this,
           [this, field] { NewPhraseText_TextChange(*field); });
 
   using Handler = void (PhraseEditor::*)(QPushButton&);
-  const auto button = [this](const char* name, const QRect& bounds, const char* caption,
-                             Handler handler, bool isDefault = false) {
-    QPushButton* b = makeButton(name, bounds, QString::fromLatin1(caption), isDefault);
+  const auto button = [this](dialogs::ControlRef<QPushButton>& ref, const QRect& bounds,
+                             const char* caption, Handler handler, bool isDefault = false) {
+    QPushButton* b = makeButton(ref, bounds, QString::fromLatin1(caption), isDefault);
     connect(b, &QPushButton::clicked, this, [this, b, handler] { (this->*handler)(*b); });
   };
 
   // Add is the default button: Return adds, it never saves.
-  button("AddButton", {480, 58, 80, 20}, "Add", &PhraseEditor::AddButton_Action, true);
+  button(addButton_, {480, 58, 80, 20}, "Add", &PhraseEditor::AddButton_Action, true);
 
-  auto* list = make<dialogs::ListBox>("PhraseListBox", {20, 90, 370, 290});
+  dialogs::ListBox* list = make(phraseListBox_, {20, 90, 370, 290});
   connect(list, &QListWidget::itemSelectionChanged, this,
           [this, list] { PhraseListBox_Change(*list); });
 
-  button("SpeakButton", {402, 90, 178, 20}, "Speak the phrase", &PhraseEditor::SpeakButton_Action);
-  button("DeleteButton", {402, 122, 178, 20}, "Delete the phrase",
+  button(speakButton_, {402, 90, 178, 20}, "Speak the phrase", &PhraseEditor::SpeakButton_Action);
+  button(deleteButton_, {402, 122, 178, 20}, "Delete the phrase",
          &PhraseEditor::DeleteButton_Action);
-  button("DeleteAllButton", {402, 154, 178, 20}, "Delete all phrases",
+  button(deleteAllButton_, {402, 154, 178, 20}, "Delete all phrases",
          &PhraseEditor::DeleteAllButton_Action);
-  button("RestoreButton", {402, 186, 178, 20}, "Restore Default Phrases",
+  button(restoreButton_, {402, 186, 178, 20}, "Restore Default Phrases",
          &PhraseEditor::RestoreButton_Action);
-  button("SaveButton", {500, 322, 80, 20}, "Save", &PhraseEditor::SaveButton_Action);
+  button(saveButton_, {500, 322, 80, 20}, "Save", &PhraseEditor::SaveButton_Action);
   // The cancel button: Escape, like the close box, ends in reject().
-  button("CancelButton", {500, 354, 80, 20}, "Cancel", &PhraseEditor::CancelButton_Action);
-}
-
-Canvas* PhraseEditor::Canvas1() const {
-  return control<Canvas>("Canvas1");
-}
-Canvas* PhraseEditor::Canvas2() const {
-  return control<Canvas>("Canvas2");
-}
-QLabel* PhraseEditor::StaticText1() const {
-  return control<QLabel>("StaticText1");
-}
-QLabel* PhraseEditor::StaticText2() const {
-  return control<QLabel>("StaticText2");
-}
-QLineEdit* PhraseEditor::NewPhraseText() const {
-  return control<QLineEdit>("NewPhraseText");
-}
-QPushButton* PhraseEditor::AddButton() const {
-  return control<QPushButton>("AddButton");
-}
-dialogs::ListBox* PhraseEditor::PhraseListBox() const {
-  return control<dialogs::ListBox>("PhraseListBox");
-}
-QPushButton* PhraseEditor::SpeakButton() const {
-  return control<QPushButton>("SpeakButton");
-}
-QPushButton* PhraseEditor::DeleteButton() const {
-  return control<QPushButton>("DeleteButton");
-}
-QPushButton* PhraseEditor::DeleteAllButton() const {
-  return control<QPushButton>("DeleteAllButton");
-}
-QPushButton* PhraseEditor::RestoreButton() const {
-  return control<QPushButton>("RestoreButton");
-}
-QPushButton* PhraseEditor::SaveButton() const {
-  return control<QPushButton>("SaveButton");
-}
-QPushButton* PhraseEditor::CancelButton() const {
-  return control<QPushButton>("CancelButton");
+  button(cancelButton_, {500, 354, 80, 20}, "Cancel", &PhraseEditor::CancelButton_Action);
 }
 
 void PhraseEditor::updatephrasecontrols() {
@@ -229,18 +189,4 @@ void PhraseEditor::Canvas2_Paint(Canvas&, Graphics& g) {
 
 GoodOnesWindow::GoodOnesWindow() : PhraseEditor(kWinning) {}
 
-GoodOnesWindow& GoodOnesWindow::instance() {
-  return dialogs::SingleInstance<GoodOnesWindow>::get();
-}
-GoodOnesWindow* GoodOnesWindow::openInstance() {
-  return dialogs::SingleInstance<GoodOnesWindow>::open();
-}
-
 BadOnesWindow::BadOnesWindow() : PhraseEditor(kLosing) {}
-
-BadOnesWindow& BadOnesWindow::instance() {
-  return dialogs::SingleInstance<BadOnesWindow>::get();
-}
-BadOnesWindow* BadOnesWindow::openInstance() {
-  return dialogs::SingleInstance<BadOnesWindow>::open();
-}

@@ -37,19 +37,19 @@ class PhraseEditor : public dialogs::DialogWindow {
   // The most rows the list may hold.
   static constexpr int kMaxPhrases = 50;
 
-  platform::Canvas* Canvas1() const;
-  platform::Canvas* Canvas2() const;
-  QLabel* StaticText1() const;
-  QLabel* StaticText2() const;
-  QLineEdit* NewPhraseText() const;
-  QPushButton* AddButton() const;
-  dialogs::ListBox* PhraseListBox() const;
-  QPushButton* SpeakButton() const;
-  QPushButton* DeleteButton() const;
-  QPushButton* DeleteAllButton() const;
-  QPushButton* RestoreButton() const;
-  QPushButton* SaveButton() const;
-  QPushButton* CancelButton() const;
+  platform::Canvas* Canvas1() const { return canvas1_.get(); }
+  platform::Canvas* Canvas2() const { return canvas2_.get(); }
+  QLabel* StaticText1() const { return staticText1_.get(); }
+  QLabel* StaticText2() const { return staticText2_.get(); }
+  QLineEdit* NewPhraseText() const { return newPhraseText_.get(); }
+  QPushButton* AddButton() const { return addButton_.get(); }
+  dialogs::ListBox* PhraseListBox() const { return phraseListBox_.get(); }
+  QPushButton* SpeakButton() const { return speakButton_.get(); }
+  QPushButton* DeleteButton() const { return deleteButton_.get(); }
+  QPushButton* DeleteAllButton() const { return deleteAllButton_.get(); }
+  QPushButton* RestoreButton() const { return restoreButton_.get(); }
+  QPushButton* SaveButton() const { return saveButton_.get(); }
+  QPushButton* CancelButton() const { return cancelButton_.get(); }
 
   void Canvas1_Paint(platform::Canvas& c, platform::Graphics& g);
   void Canvas2_Paint(platform::Canvas& c, platform::Graphics& g);
@@ -79,17 +79,27 @@ class PhraseEditor : public dialogs::DialogWindow {
   void CreateControls0();
 
   const Phrases& phrases_;
+
+  // The controls, kept as they are made.
+  dialogs::ControlRef<platform::Canvas> canvas1_{"Canvas1"};
+  dialogs::ControlRef<platform::Canvas> canvas2_{"Canvas2"};
+  dialogs::ControlRef<QLabel> staticText1_{"StaticText1"};
+  dialogs::ControlRef<QLabel> staticText2_{"StaticText2"};
+  dialogs::ControlRef<QLineEdit> newPhraseText_{"NewPhraseText"};
+  dialogs::ControlRef<QPushButton> addButton_{"AddButton"};
+  dialogs::ControlRef<dialogs::ListBox> phraseListBox_{"PhraseListBox"};
+  dialogs::ControlRef<QPushButton> speakButton_{"SpeakButton"};
+  dialogs::ControlRef<QPushButton> deleteButton_{"DeleteButton"};
+  dialogs::ControlRef<QPushButton> deleteAllButton_{"DeleteAllButton"};
+  dialogs::ControlRef<QPushButton> restoreButton_{"RestoreButton"};
+  dialogs::ControlRef<QPushButton> saveButton_{"SaveButton"};
+  dialogs::ControlRef<QPushButton> cancelButton_{"CancelButton"};
 };
 
-class GoodOnesWindow : public PhraseEditor {
+class GoodOnesWindow : public PhraseEditor, public dialogs::SingleInstance<GoodOnesWindow> {
   Q_OBJECT
 
  public:
-  // The open winning-phrase editor, or else a new one; shows nothing.
-  static GoodOnesWindow& instance();
-  // The open winning-phrase editor, or nullptr; builds nothing.
-  static GoodOnesWindow* openInstance();
-
   void updatewinphrasecontrols() { updatephrasecontrols(); }
 
  private:
@@ -97,15 +107,10 @@ class GoodOnesWindow : public PhraseEditor {
   GoodOnesWindow();
 };
 
-class BadOnesWindow : public PhraseEditor {
+class BadOnesWindow : public PhraseEditor, public dialogs::SingleInstance<BadOnesWindow> {
   Q_OBJECT
 
  public:
-  // The open losing-phrase editor, or else a new one; shows nothing.
-  static BadOnesWindow& instance();
-  // The open losing-phrase editor, or nullptr; builds nothing.
-  static BadOnesWindow* openInstance();
-
   void updatelosephrasecontrols() { updatephrasecontrols(); }
 
  private:

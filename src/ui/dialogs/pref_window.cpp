@@ -15,14 +15,6 @@ constexpr int kThrottled = 1;
 
 }  // namespace
 
-PrefWindow& PrefWindow::instance() {
-  return dialogs::SingleInstance<PrefWindow>::get();
-}
-
-PrefWindow* PrefWindow::openInstance() {
-  return dialogs::SingleInstance<PrefWindow>::open();
-}
-
 PrefWindow::PrefWindow() : DialogWindow(Kind::Modal) {
   Layout();
   CreateControls();
@@ -42,41 +34,21 @@ void PrefWindow::CreateControls() {
 
 void PrefWindow::CreateControls0() {
   // The cancel button: Escape, like the close box, ends in reject().
-  QPushButton* cancel = makeButton("PushButton1", {279, 178, 160, 20}, QStringLiteral("Cancel"));
+  QPushButton* cancel = makeButton(pushButton1_, {279, 178, 160, 20}, QStringLiteral("Cancel"));
   connect(cancel, &QPushButton::clicked, this, [this, cancel] { PushButton1_Action(*cancel); });
 
-  QPushButton* save = makeButton("PushButton2", {279, 146, 160, 20}, QStringLiteral("Save"), true);
+  QPushButton* save = makeButton(pushButton2_, {279, 146, 160, 20}, QStringLiteral("Save"), true);
   connect(save, &QPushButton::clicked, this, [this, save] { PushButton2_Action(*save); });
 
-  auto* label = make<QLabel>("StaticText1", {162, 14, 148, 23});
-  label->setText(QStringLiteral("Maximum Ball Speeds:"));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, Qt::black);
-  label->setPalette(palette);
+  makeBlackLabel(staticText1_, {162, 14, 148, 23}, QStringLiteral("Maximum Ball Speeds:"));
 
-  auto* canvas = make<Canvas>("Canvas1", {20, 14, 120, 120});
+  Canvas* canvas = make(canvas1_, {20, 14, 120, 120});
   canvas->onPaint = [this](Canvas& c, Graphics& g) { Canvas1_Paint(c, g); };
 
-  auto* menu = make<QComboBox>("ThrottlePopUpMenu", {322, 14, 117, 20});
+  QComboBox* menu = make(throttlePopUpMenu_, {322, 14, 117, 20});
   menu->addItem(QStringLiteral("Unlimited"));
   menu->addItem(QStringLiteral("Throttled"));
   menu->setCurrentIndex(kUnlimited);
-}
-
-QPushButton* PrefWindow::PushButton1() const {
-  return control<QPushButton>("PushButton1");
-}
-QPushButton* PrefWindow::PushButton2() const {
-  return control<QPushButton>("PushButton2");
-}
-QLabel* PrefWindow::StaticText1() const {
-  return control<QLabel>("StaticText1");
-}
-Canvas* PrefWindow::Canvas1() const {
-  return control<Canvas>("Canvas1");
-}
-QComboBox* PrefWindow::ThrottlePopUpMenu() const {
-  return control<QComboBox>("ThrottlePopUpMenu");
 }
 
 void PrefWindow::ThrottlePopUpMenu_Open(QComboBox& menu) {

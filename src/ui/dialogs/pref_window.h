@@ -12,24 +12,19 @@
 // step per 1/60-second tick) or "Unlimited". Save stores the choice in the
 // record and writes the preferences file; Cancel and the close box change
 // nothing. Shown modally.
-class PrefWindow : public dialogs::DialogWindow {
+class PrefWindow : public dialogs::DialogWindow, public dialogs::SingleInstance<PrefWindow> {
   Q_OBJECT
 
  public:
-  // The open preferences window, or else a new one; shows nothing.
-  static PrefWindow& instance();
-  // The open preferences window, or nullptr; builds nothing.
-  static PrefWindow* openInstance();
-
   void Layout();
   void CreateControls();
   void CreateControls0();
 
-  QPushButton* PushButton1() const;
-  QPushButton* PushButton2() const;
-  QLabel* StaticText1() const;
-  platform::Canvas* Canvas1() const;
-  QComboBox* ThrottlePopUpMenu() const;
+  QPushButton* PushButton1() const { return pushButton1_.get(); }
+  QPushButton* PushButton2() const { return pushButton2_.get(); }
+  QLabel* StaticText1() const { return staticText1_.get(); }
+  platform::Canvas* Canvas1() const { return canvas1_.get(); }
+  QComboBox* ThrottlePopUpMenu() const { return throttlePopUpMenu_.get(); }
 
   // Cancel.
   void PushButton1_Action(QPushButton& button);
@@ -42,4 +37,11 @@ class PrefWindow : public dialogs::DialogWindow {
  private:
   friend class dialogs::SingleInstance<PrefWindow>;
   PrefWindow();
+
+  // The controls, kept as they are made.
+  dialogs::ControlRef<QPushButton> pushButton1_{"PushButton1"};
+  dialogs::ControlRef<QPushButton> pushButton2_{"PushButton2"};
+  dialogs::ControlRef<QLabel> staticText1_{"StaticText1"};
+  dialogs::ControlRef<platform::Canvas> canvas1_{"Canvas1"};
+  dialogs::ControlRef<QComboBox> throttlePopUpMenu_{"ThrottlePopUpMenu"};
 };

@@ -218,11 +218,7 @@ void Window1::closeEvent(QCloseEvent* event) {
   // close box, Quit, the platform's quit closing every window).
   if (!closing_) {
     closing_ = true;
-    if (closeHandlerForTests) {
-      closeHandlerForTests(*this);
-    } else {
-      Event_Close();
-    }
+    Event_Close();
   }
   QMainWindow::closeEvent(event);
   if (!event->isAccepted()) return;

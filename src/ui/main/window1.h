@@ -7,7 +7,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "game/game_state.h"
@@ -295,9 +294,6 @@ class Window1 : public QMainWindow, public game::GameState {
   // The level-complete steps: a cleared field is replaced by a new one while
   // the ball stays in play.
   void levelcomplete();  // motion.cpp
-  // Tests of the closing put a stand-in here; the game leaves it empty and
-  // the close runs Event_Close.
-  static inline std::function<void(Window1&)> closeHandlerForTests;
 
   // ---- The window's bounds (content area, screen pixels) ---------------
 

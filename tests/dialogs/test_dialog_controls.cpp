@@ -1,0 +1,164 @@
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QtTest>
+#include <functional>
+
+#include "app/pelloria_pro.h"
+#include "dialogs/dialog_test_support.h"
+#include "game/game_fixture.h"
+#include "platform/errors.h"
+#include "support/test_main.h"
+#include "ui/dialogs/about_window.h"
+#include "ui/dialogs/color_window.h"
+#include "ui/dialogs/get_high_name_window.h"
+#include "ui/dialogs/help_window.h"
+#include "ui/dialogs/high_score_window.h"
+#include "ui/dialogs/phrase_editor.h"
+#include "ui/dialogs/pref_window.h"
+
+using pelloria::test::GameFixture;
+
+namespace {
+
+// A control accessor called on the open window of its class (built if need be).
+using Accessor = std::function<QObject*()>;
+
+template <typename Window, typename Owner, typename Control>
+Accessor on(Control* (Owner::*accessor)() const) {
+  return [accessor]() -> QObject* { return (Window::instance().*accessor)(); };
+}
+
+// White text in the application's palette while it lives.
+class LightText {
+ public:
+  LightText() : before_(QApplication::palette()) {
+    QPalette light = before_;
+    light.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(light);
+  }
+  ~LightText() { QApplication::setPalette(before_); }
+  LightText(const LightText&) = delete;
+  LightText& operator=(const LightText&) = delete;
+
+ private:
+  QPalette before_;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Accessor)
+
+class DialogControlsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { pelloria::test::closeTopLevelDialogs(); }
+
+  // Every accessor gives the control made under its own name on its own
+  // window; once that control is deleted it gives none but the error a
+  // missing control raises.
+  void accessorsGiveTheControlOfTheirName_data() {
+    QTest::addColumn<Accessor>("accessor");
+    QTest::addColumn<QString>("name");
+    const auto row = [](const char* window, const char* name, const Accessor& accessor) {
+      QTest::addRow("%s.%s", window, name) << accessor << QString::fromLatin1(name);
+    };
+    row("About", "Canvas1", on<AboutWindow>(&AboutWindow::Canvas1));
+    row("About", "Canvas2", on<AboutWindow>(&AboutWindow::Canvas2));
+    row("About", "PushButton1", on<AboutWindow>(&AboutWindow::PushButton1));
+    row("About", "StaticText1", on<AboutWindow>(&AboutWindow::StaticText1));
+    row("About", "StaticText2", on<AboutWindow>(&AboutWindow::StaticText2));
+
+    row("Color", "DemoArea", on<ColorWindow>(&ColorWindow::DemoArea));
+    row("Color", "CancelButton", on<ColorWindow>(&ColorWindow::CancelButton));
+    row("Color", "SaveButton", on<ColorWindow>(&ColorWindow::SaveButton));
+    row("Color", "PelloriaColor", on<ColorWindow>(&ColorWindow::PelloriaColor));
+    row("Color", "BallColor", on<ColorWindow>(&ColorWindow::BallColor));
+    row("Color", "PaddleColor", on<ColorWindow>(&ColorWindow::PaddleColor));
+    row("Color", "BackgroundColor", on<ColorWindow>(&ColorWindow::BackgroundColor));
+    row("Color", "MultiColorCheck", on<ColorWindow>(&ColorWindow::MultiColorCheck));
+
+    row("Name", "PushButton2", on<GetHighNameWindow>(&GetHighNameWindow::PushButton2));
+    row("Name", "StaticText1", on<GetHighNameWindow>(&GetHighNameWindow::StaticText1));
+    row("Name", "StaticText2", on<GetHighNameWindow>(&GetHighNameWindow::StaticText2));
+    row("Name", "NameText", on<GetHighNameWindow>(&GetHighNameWindow::NameText));
+    row("Name", "Canvas1", on<GetHighNameWindow>(&GetHighNameWindow::Canvas1));
+
+    row("Help", "PushButton1", on<HelpWindow>(&HelpWindow::PushButton1));
+    row("Help", "TextArea1", on<HelpWindow>(&HelpWindow::TextArea1));
+    row("Help", "Canvas1", on<HelpWindow>(&HelpWindow::Canvas1));
+    row("Help", "CategoryList", on<HelpWindow>(&HelpWindow::CategoryList));
+
+    row("HighScore", "Canvas1", on<HighScoreWindow>(&HighScoreWindow::Canvas1));
+    row("HighScore", "Canvas2", on<HighScoreWindow>(&HighScoreWindow::Canvas2));
+    row("HighScore", "PushButton1", on<HighScoreWindow>(&HighScoreWindow::PushButton1));
+    row("HighScore", "StaticText1", on<HighScoreWindow>(&HighScoreWindow::StaticText1));
+    row("HighScore", "PaddleTypeMenu", on<HighScoreWindow>(&HighScoreWindow::PaddleTypeMenu));
+    row("HighScore", "Canvas3", on<HighScoreWindow>(&HighScoreWindow::Canvas3));
+    row("HighScore", "ScoreList", on<HighScoreWindow>(&HighScoreWindow::ScoreList));
+    row("HighScore", "ClearButton", on<HighScoreWindow>(&HighScoreWindow::ClearButton));
+
+    row("Pref", "PushButton1", on<PrefWindow>(&PrefWindow::PushButton1));
+    row("Pref", "PushButton2", on<PrefWindow>(&PrefWindow::PushButton2));
+    row("Pref", "StaticText1", on<PrefWindow>(&PrefWindow::StaticText1));
+    row("Pref", "Canvas1", on<PrefWindow>(&PrefWindow::Canvas1));
+    row("Pref", "ThrottlePopUpMenu", on<PrefWindow>(&PrefWindow::ThrottlePopUpMenu));
+
+    // One editor class serves both phrase lists: the winning one stands for both.
+    row("GoodOnes", "Canvas1", on<GoodOnesWindow>(&PhraseEditor::Canvas1));
+    row("GoodOnes", "Canvas2", on<GoodOnesWindow>(&PhraseEditor::Canvas2));
+    row("GoodOnes", "StaticText1", on<GoodOnesWindow>(&PhraseEditor::StaticText1));
+    row("GoodOnes", "StaticText2", on<GoodOnesWindow>(&PhraseEditor::StaticText2));
+    row("GoodOnes", "NewPhraseText", on<GoodOnesWindow>(&PhraseEditor::NewPhraseText));
+    row("GoodOnes", "AddButton", on<GoodOnesWindow>(&PhraseEditor::AddButton));
+    row("GoodOnes", "PhraseListBox", on<GoodOnesWindow>(&PhraseEditor::PhraseListBox));
+    row("GoodOnes", "SpeakButton", on<GoodOnesWindow>(&PhraseEditor::SpeakButton));
+    row("GoodOnes", "DeleteButton", on<GoodOnesWindow>(&PhraseEditor::DeleteButton));
+    row("GoodOnes", "DeleteAllButton", on<GoodOnesWindow>(&PhraseEditor::DeleteAllButton));
+    row("GoodOnes", "RestoreButton", on<GoodOnesWindow>(&PhraseEditor::RestoreButton));
+    row("GoodOnes", "SaveButton", on<GoodOnesWindow>(&PhraseEditor::SaveButton));
+    row("GoodOnes", "CancelButton", on<GoodOnesWindow>(&PhraseEditor::CancelButton));
+  }
+  void accessorsGiveTheControlOfTheirName() {
+    QFETCH(Accessor, accessor);
+    QFETCH(QString, name);
+    GameFixture f;
+    f.window();
+
+    QObject* control = accessor();
+    QVERIFY(control);
+    QCOMPARE(control->objectName(), name);
+    auto* window = qobject_cast<dialogs::DialogWindow*>(control->parent());
+    QVERIFY(window);
+    // The one control of that name on its window.
+    QCOMPARE(window->findChildren<QObject*>(name), QList<QObject*>{control});
+
+    delete control;
+    QVERIFY_THROWS_EXCEPTION(platform::NilObjectException, accessor());
+  }
+
+  // These labels keep black text under a style whose text is light.
+  void labelTextIsBlackWhateverTheStyle_data() {
+    QTest::addColumn<Accessor>("label");
+    QTest::newRow("About.StaticText1") << on<AboutWindow>(&AboutWindow::StaticText1);
+    QTest::newRow("About.StaticText2") << on<AboutWindow>(&AboutWindow::StaticText2);
+    QTest::newRow("Name.StaticText1") << on<GetHighNameWindow>(&GetHighNameWindow::StaticText1);
+    QTest::newRow("Name.StaticText2") << on<GetHighNameWindow>(&GetHighNameWindow::StaticText2);
+    QTest::newRow("HighScore.StaticText1") << on<HighScoreWindow>(&HighScoreWindow::StaticText1);
+    QTest::newRow("Pref.StaticText1") << on<PrefWindow>(&PrefWindow::StaticText1);
+  }
+  void labelTextIsBlackWhateverTheStyle() {
+    QFETCH(Accessor, label);
+    GameFixture f;
+    f.window();
+    const LightText light;
+
+    auto* text = qobject_cast<QLabel*>(label());
+    QVERIFY(text);
+    QCOMPARE(text->palette().color(QPalette::WindowText), QColor(Qt::black));
+  }
+};
+
+PELLORIA_TEST_MAIN_WITH_APP(DialogControlsTest, PelloriaPro)
+#include "test_dialog_controls.moc"
