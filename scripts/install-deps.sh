@@ -5,8 +5,8 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ make pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
-  libgtest-dev libbenchmark-dev
+  qt6-base-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
+  libsdl2-mixer-dev libgtest-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
   "$@"
 )
