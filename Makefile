@@ -21,9 +21,13 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Speed and memory figures; see docs/performance.md.
+# The start-up benchmark times windows mapped by a real X server (Xvfb).
 bench: build
 	@for b in $(BUILD)/bench/*; do \
-	  if [ -f "$$b" ] && [ -x "$$b" ]; then echo "== $$(basename $$b)"; QT_QPA_PLATFORM=offscreen "$$b" || exit 1; fi; \
+	  if [ -f "$$b" ] && [ -x "$$b" ]; then echo "== $$(basename $$b)"; \
+	    if [ "$$(basename $$b)" = startup_memory ]; then xvfb-run -a -s "-screen 0 1280x1024x24" "$$b" || exit 1; \
+	    else QT_QPA_PLATFORM=offscreen "$$b" || exit 1; fi; \
+	  fi; \
 	done
 
 # The whole test suite again in a second tree built with the address and

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
   libsdl2-mixer-dev libgtest-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth libxcb1-dev fonts-dejavu-core
   "$@"
 )
 
