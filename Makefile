@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench build deps configure clean test-sanitize fuzz stress soak
+.PHONY: run test bench build deps configure clean test-sanitize fuzz stress soak soak-audio
 
 deps:
 	@bash scripts/install-deps.sh
@@ -56,6 +56,11 @@ stress: build
 # The scripted player on the real program for 10 minutes (the tests run 60 s).
 soak: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bin/pelloria_soak 600
+
+# The soak with real sound and speech into a PulseAudio null sink, recorded
+# and listened to; then 50 soaks of 6 s (see docs/reliability.md).
+soak-audio: build
+	bash scripts/soak-audio.sh $(BUILD) 600 50
 
 # libFuzzer on the preferences reader (clang); prints how many inputs ran.
 # A crashing input is left in build-fuzz/crashes/.

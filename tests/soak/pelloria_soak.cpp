@@ -9,6 +9,7 @@
 //   pelloria_soak SECONDS
 #include <QApplication>
 #include <QCursor>
+#include <QDateTime>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include "app/zt_mod.h"
 #include "media/sounds.h"
 #include "platform/canvas.h"
+#include "platform/module_audio.h"
 #include "ui/dialogs/get_high_name_window.h"
 #include "ui/main/window1.h"
 
@@ -68,9 +70,13 @@ int main(int argc, char** argv) {
   Window1& w = Window1::instance();
   w.postprefs();
 
-  // Every sound opens its audio effect at its first play; play each once now,
-  // so that the memory measured later is the game's own and not the sounds
-  // a long game happens to reach late.
+  // Every sound is decoded at its first play; play each once now, once the
+  // sound module has loaded, so that the memory measured later is the game's
+  // own and not the sounds a long game happens to reach late.
+  if (auto* audio = dynamic_cast<platform::ModuleAudio*>(&platform::audio())) {
+    if (platform::SoundRef s = BallReady()) s->play();
+    audio->waitForBackend(10000);
+  }
 #define PELLORIA_SOAK_WARM(name, file) \
   if (platform::SoundRef s = name()) s->play();
   PELLORIA_SOUND_CATALOGUE(PELLORIA_SOAK_WARM)
@@ -108,7 +114,12 @@ int main(int argc, char** argv) {
     if (w.completedlevelscounter > lastFields) fields += w.completedlevelscounter - lastFields;
     lastFields = w.completedlevelscounter;
     if (w.numballs < lastBalls) missing = false;  // a ball was lost
-    if (w.numballs < 0 && lastBalls >= 0) ++games;
+    if (w.numballs < 0 && lastBalls >= 0) {
+      ++games;
+      // For make soak-audio, which listens for the phrase in its recording.
+      std::printf("soak: game over at %lld ms\n", QDateTime::currentMSecsSinceEpoch());
+      std::fflush(stdout);
+    }
     lastBalls = w.numballs;
     if (w.goflag == 0) {
       if (w.numballs < 0) w.FileNew1PaddleGame_Action();
