@@ -5,7 +5,9 @@
 // before the process is started to the moment the X server maps its window,
 // watched on the server itself (every top-level window's map on the root
 // window), so that the time does not depend on when the probe gets round to
-// reading its own events. It needs an X server: `make bench` runs it under
+// reading its own events; beside it, the time to the probe's handling of its
+// window's first Expose, which comes after the start-up work that follows
+// the map. It needs an X server: `make bench` runs it under
 // xvfb-run. The floor is a Qt Widgets window with a menu bar and nothing
 // else; the game probe starts exactly as the game does, with a fresh
 // preferences folder. The two alternate, run after run. Resident memory is
@@ -96,19 +98,34 @@ QString probePath(const QString& name) {
   return QCoreApplication::applicationDirPath() + QStringLiteral("/helpers/") + name;
 }
 
-// Runs one probe and times it to its window's map.
-double timeToMap(MapWatch& watch, const QString& name) {
+struct Start {
+  double mappedMs = -1;   // the X server mapped the window
+  double exposedMs = -1;  // the probe handled its window's first Expose
+};
+
+// Runs one probe and times it to its window's map and first Expose.
+Start timeToMap(MapWatch& watch, const QString& name) {
   QTemporaryDir home;
   QProcess process;
   process.setProcessEnvironment(probeEnvironment(home));
-  process.setStandardOutputFile(QProcess::nullDevice());
   process.setStandardErrorFile(QProcess::nullDevice());
   watch.forgetPending();
   const long long started = nowNs();
   process.start(probePath(name), {QStringLiteral("0")});
   const long long mapped = watch.nextMapNs();
-  if (!process.waitForFinished(60000)) process.kill();
-  return mapped < 0 ? -1 : (mapped - started) / 1e6;
+  Start result;
+  if (mapped >= 0) result.mappedMs = (mapped - started) / 1e6;
+  if (!process.waitForFinished(60000)) {
+    process.kill();
+    return result;
+  }
+  for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+    const QList<QByteArray> words = line.split(' ');
+    if (words.size() == 2 && words[0] == "exposed") {
+      result.exposedMs = (words[1].toLongLong() - started) / 1e6;
+    }
+  }
+  return result;
 }
 
 // Runs one probe to its memory reading, in KiB.
@@ -181,10 +198,14 @@ int main(int argc, char** argv) {
   // Warm the file cache, then alternate the two so that load drifts alike.
   timeToMap(watch, floor);
   timeToMap(watch, game);
-  std::vector<double> floorMs, gameMs;
+  std::vector<double> floorMs, gameMs, floorExposedMs, gameExposedMs;
   for (int i = 0; i < kRuns; ++i) {
-    floorMs.push_back(timeToMap(watch, floor));
-    gameMs.push_back(timeToMap(watch, game));
+    const Start f = timeToMap(watch, floor);
+    const Start g = timeToMap(watch, game);
+    floorMs.push_back(f.mappedMs);
+    gameMs.push_back(g.mappedMs);
+    floorExposedMs.push_back(f.exposedMs);
+    gameExposedMs.push_back(g.exposedMs);
   }
   const long floorKib = residentKib(floor);
   const long gameKib = residentKib(game);
@@ -196,6 +217,14 @@ int main(int argc, char** argv) {
   std::printf("  bare window with a menu bar  %8.1f ms\n", floorMedian);
   std::printf("  the game                     %8.1f ms\n", gameMedian);
   std::printf("  ratio                        %8.2f  (goal <= 1.10)\n", gameMedian / floorMedian);
+  // What the player sees: the window's first Expose handled, after the
+  // start-up work that follows the map.
+  const double floorExposed = median(floorExposedMs);
+  const double gameExposed = median(gameExposedMs);
+  std::printf("start-up to the first Expose handled by the probe, same runs\n");
+  std::printf("  bare window with a menu bar  %8.1f ms\n", floorExposed);
+  std::printf("  the game                     %8.1f ms\n", gameExposed);
+  std::printf("  ratio                        %8.2f\n", gameExposed / floorExposed);
   std::printf("resident memory 5 s after start\n");
   std::printf("  bare window with a menu bar  %8.1f MiB\n", floorKib / 1024.0);
   std::printf("  the game                     %8.1f MiB  (goal <= 50)\n", gameKib / 1024.0);
