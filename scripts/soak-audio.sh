@@ -97,5 +97,6 @@ if [ "$short_runs" -gt 0 ]; then
   [ "$aborts" -eq 0 ] || failed=1
 fi
 
+echo "soak-audio: recording, logs and the daemon's output are in $run"
 if [ "$failed" -eq 0 ]; then echo "soak-audio: PASSED"; else echo "soak-audio: FAILED"; fi
 exit $failed
