@@ -33,7 +33,8 @@ class ModuleAudio::Loader : public std::enable_shared_from_this<Loader> {
   bool waitForBackend(int timeoutMs);
 
  private:
-  void load();
+  // Loading has ended: with the back-end, or with none.
+  void opened(Audio* backend);
 
   const QString folder_;
   std::mutex mutex_;
@@ -81,27 +82,30 @@ void ModuleAudio::Loader::play(const std::shared_ptr<ModuleSound>& sound) {
     sound->playOn(*backend);
     return;
   }
-  std::lock_guard lock(mutex_);
-  if (Audio* backend = backend_.load(std::memory_order_acquire)) {
-    sound->playOn(*backend);
-    return;
-  }
-  if (ended_) return;  // no module or no device: silence
-  if (waiting_.size() >= kMostWaiting) waiting_.erase(waiting_.begin());
-  waiting_.push_back({sound, SteadyClock::now()});
-  if (!started_) {
+  {
+    std::lock_guard lock(mutex_);
+    if (Audio* backend = backend_.load(std::memory_order_acquire)) {
+      sound->playOn(*backend);
+      return;
+    }
+    if (ended_) return;  // no module or no device: silence
+    if (waiting_.size() >= kMostWaiting) waiting_.erase(waiting_.begin());
+    waiting_.push_back({sound, SteadyClock::now()});
+    if (started_) return;
     started_ = true;
-    // Detached: a device that never opens must not hold up the program's end.
-    std::thread([self = shared_from_this()] { self->load(); }).detach();
+  }
+  // The first play loads the module here, which takes a few milliseconds;
+  // only opening the device, which can take long, runs on the worker.
+  // Detached: a device that never opens must not hold up the program's end.
+  if (auto entry = reinterpret_cast<modules::AudioEntry>(
+          modules::resolve(folder_, modules::kAudio, modules::kAudioEntry))) {
+    std::thread([self = shared_from_this(), entry] { self->opened(entry()); }).detach();
+  } else {
+    opened(nullptr);
   }
 }
 
-void ModuleAudio::Loader::load() {
-  Audio* backend = nullptr;
-  if (auto entry = reinterpret_cast<modules::AudioEntry>(
-          modules::resolve(folder_, modules::kAudio, modules::kAudioEntry))) {
-    backend = entry();
-  }
+void ModuleAudio::Loader::opened(Audio* backend) {
   std::lock_guard lock(mutex_);
   if (backend) {
     const auto now = SteadyClock::now();

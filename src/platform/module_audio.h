@@ -9,8 +9,8 @@ namespace platform {
 // Sounds played through the sound module (platform/modules.h). open() only
 // checks that the file is a WAV file, so that set-up loads nothing. The first
 // play loads the module and opens the audio device on a worker thread, so
-// that neither holds up the UI; plays asked for meanwhile start as soon as
-// the device is open, unless they have grown stale by then. Each sound is
+// that the UI never waits for the device; plays asked for meanwhile start
+// as soon as it is open, unless they have grown stale by then. Each sound is
 // decoded at its first play. Without the module or a device: silence.
 class ModuleAudio final : public Audio {
  public:
