@@ -81,6 +81,12 @@ int main(int argc, char** argv) {
   if (platform::SoundRef s = name()) s->play();
   PELLORIA_SOUND_CATALOGUE(PELLORIA_SOAK_WARM)
 #undef PELLORIA_SOAK_WARM
+  // The speech engine's memory grows over its first few phrases, then stays:
+  // a few phrases now, spoken one after another while play begins.
+  for (std::int32_t i = 0; i < 3; ++i) {
+    w.SpeakIt(ZTMod::ps.winphrases.Get(i));
+    w.SpeakIt(ZTMod::ps.losephrases.Get(i));
+  }
 
   std::int64_t games = 0;
   std::int64_t fields = 0;  // a new game starts its own count again
