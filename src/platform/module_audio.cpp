@@ -37,6 +37,7 @@ class ModuleAudio::Loader : public std::enable_shared_from_this<Loader> {
   void opened(Audio* backend);
 
   const QString folder_;
+  std::unique_ptr<QLibrary> module_;  // made by the first play
   std::mutex mutex_;
   std::condition_variable loaded_;
   std::atomic<Audio*> backend_{nullptr};  // set once, when loading has ended well
@@ -94,15 +95,15 @@ void ModuleAudio::Loader::play(const std::shared_ptr<ModuleSound>& sound) {
     if (started_) return;
     started_ = true;
   }
-  // The first play loads the module here, which takes a few milliseconds;
-  // only opening the device, which can take long, runs on the worker.
-  // Detached: a device that never opens must not hold up the program's end.
-  if (auto entry = reinterpret_cast<modules::AudioEntry>(
-          modules::resolve(folder_, modules::kAudio, modules::kAudioEntry))) {
-    std::thread([self = shared_from_this(), entry] { self->opened(entry()); }).detach();
-  } else {
-    opened(nullptr);
-  }
+  // The library object is made here, so that the worker, which loads the
+  // module and opens the device, makes no Qt object of its own. Detached: a
+  // device that never opens must not hold up the program's end.
+  module_ = std::make_unique<QLibrary>(modules::path(folder_, modules::kAudio));
+  std::thread([self = shared_from_this()] {
+    auto entry = reinterpret_cast<modules::AudioEntry>(
+        modules::resolve(*self->module_, modules::kAudioEntry));
+    self->opened(entry ? entry() : nullptr);
+  }).detach();
 }
 
 void ModuleAudio::Loader::opened(Audio* backend) {

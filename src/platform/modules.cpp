@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
 
 namespace platform::modules {
 namespace {
@@ -24,11 +23,19 @@ void setFolder(const QString& folder) {
   chosenFolder() = folder;
 }
 
+QString path(const QString& folder, const char* name) {
+  return folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".so");
+}
+
+QFunctionPointer resolve(QLibrary& module, const char* entry) {
+  module.setLoadHints(QLibrary::PreventUnloadHint);
+  if (!module.load()) return nullptr;
+  return module.resolve(entry);
+}
+
 QFunctionPointer resolve(const QString& folder, const char* name, const char* entry) {
-  QLibrary library(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".so"));
-  library.setLoadHints(QLibrary::PreventUnloadHint);
-  if (!library.load()) return nullptr;
-  return library.resolve(entry);
+  QLibrary module(path(folder, name));
+  return resolve(module, entry);
 }
 
 }  // namespace platform::modules

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLibrary>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -41,8 +42,13 @@ using SpeechEntry = Voice* (*)();
 QString folder();
 void setFolder(const QString& folder);
 
-// The entry point `entry` of module `name` in `folder`; null when the module
-// is missing, fails to load or lacks the entry. The module stays loaded.
+// The file of module `name` in `folder`.
+QString path(const QString& folder, const char* name);
+
+// The entry point `entry` of the module; null when the module is missing,
+// fails to load or lacks the entry. The module stays loaded. The first form
+// may run on another thread than the one that made the library object.
+QFunctionPointer resolve(QLibrary& module, const char* entry);
 QFunctionPointer resolve(const QString& folder, const char* name, const char* entry);
 
 }  // namespace platform::modules
