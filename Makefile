@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench build deps configure clean test-sanitize fuzz stress soak
+.PHONY: run test bench build deps configure clean test-sanitize fuzz stress soak soak-audio
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,9 +21,13 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Speed and memory figures; see docs/performance.md.
+# The start-up benchmark times windows mapped by a real X server (Xvfb).
 bench: build
 	@for b in $(BUILD)/bench/*; do \
-	  if [ -f "$$b" ] && [ -x "$$b" ]; then echo "== $$(basename $$b)"; QT_QPA_PLATFORM=offscreen "$$b" || exit 1; fi; \
+	  if [ -f "$$b" ] && [ -x "$$b" ]; then echo "== $$(basename $$b)"; \
+	    if [ "$$(basename $$b)" = startup_memory ]; then xvfb-run -a -s "-screen 0 1280x1024x24" "$$b" || exit 1; \
+	    else QT_QPA_PLATFORM=offscreen "$$b" || exit 1; fi; \
+	  fi; \
 	done
 
 # The whole test suite again in a second tree built with the address and
@@ -53,6 +57,11 @@ stress: build
 # 30000 ball steps and 2 games).
 soak: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bin/pelloria_soak 600
+
+# The soak with real sound and speech into a PulseAudio null sink, recorded
+# and listened to; then 50 soaks of 6 s (see docs/reliability.md).
+soak-audio: build
+	bash scripts/soak-audio.sh $(BUILD) 600 50
 
 # libFuzzer on the preferences reader (clang): the record code and the load
 # of the file; prints how many inputs ran. A crashing input is left in

@@ -1,12 +1,25 @@
-// Start-up time and resident memory of the game, beside the toolkit's floor.
+// Start-up time and resident memory of the game, beside the toolkit's floor,
+// and the delay of the first sound.
 //
 // Each run starts a probe process (bench/helpers) and measures from just
-// before the process is started to the moment its first window is exposed.
-// The floor is a Qt Widgets window with a menu bar and nothing else; the game
-// probe starts exactly as the game does, with a fresh preferences folder.
-// Resident memory is read inside each probe 5 s after its start.
+// before the process is started to the moment the X server maps its window,
+// watched on the server itself (every top-level window's map on the root
+// window), so that the time does not depend on when the probe gets round to
+// reading its own events; beside it, the time to the probe's handling of its
+// window's first Expose, which comes after the start-up work that follows
+// the map. It needs an X server: `make bench` runs it under
+// xvfb-run. The floor is a Qt Widgets window with a menu bar and nothing
+// else; the game probe starts exactly as the game does, with a fresh
+// preferences folder. The two alternate, run after run. Resident memory is
+// read inside each probe 5 s after its start.
+//
+// The first sound: from the first play() to the mixer having started the
+// channel, in a fresh process that has not yet loaded the sound module.
 //
 // Goals: the game's start-up within 1.10 x the floor; at most 50 MiB resident.
+#include <poll.h>
+#include <xcb/xcb.h>
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -14,12 +27,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
-constexpr int kRuns = 15;
+constexpr int kRuns = 21;
+constexpr int kSoundRuns = 9;
 constexpr int kMemoryAfterMs = 5000;
+constexpr int kMapTimeoutMs = 30000;
 
 long long nowNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -27,39 +43,139 @@ long long nowNs() {
       .count();
 }
 
-struct Report {
-  double startMs = -1;
-  long rssKib = -1;
+// Notes the map of every top-level window on the X server.
+class MapWatch {
+ public:
+  MapWatch() {
+    connection_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection_)) return;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection_);
+    ok_ = true;
+  }
+  ~MapWatch() { xcb_disconnect(connection_); }
+  bool ok() const { return ok_; }
+
+  void forgetPending() {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) std::free(event);
+  }
+
+  // The steady clock when the next ordinary top-level window is mapped; -1
+  // when none is within the time-out.
+  long long nextMapNs() {
+    const long long deadline = nowNs() + kMapTimeoutMs * 1000000LL;
+    pollfd fd{xcb_get_file_descriptor(connection_), POLLIN, 0};
+    for (;;) {
+      while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+        const long long at = nowNs();
+        const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY &&
+                            !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
+        std::free(event);
+        if (mapped) return at;
+      }
+      const long long left = (deadline - nowNs()) / 1000000;
+      if (left <= 0 || xcb_connection_has_error(connection_)) return -1;
+      poll(&fd, 1, static_cast<int>(left));
+    }
+  }
+
+ private:
+  xcb_connection_t* connection_ = nullptr;
+  bool ok_ = false;
 };
 
-// Runs one probe; memoryAfterMs 0 ends it as soon as its window is exposed.
-Report runProbe(const QString& name, int memoryAfterMs) {
-  QTemporaryDir home;
+QProcessEnvironment probeEnvironment(const QTemporaryDir& home) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("HOME"), home.path());
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
-  if (!env.contains(QStringLiteral("QT_QPA_PLATFORM"))) {
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  }
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  return env;
+}
+
+QString probePath(const QString& name) {
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/helpers/") + name;
+}
+
+struct Start {
+  double mappedMs = -1;   // the X server mapped the window
+  double exposedMs = -1;  // the probe handled its window's first Expose
+};
+
+// Runs one probe and times it to its window's map and first Expose.
+Start timeToMap(MapWatch& watch, const QString& name) {
+  QTemporaryDir home;
   QProcess process;
-  process.setProcessEnvironment(env);
-  process.setProcessChannelMode(QProcess::SeparateChannels);
+  process.setProcessEnvironment(probeEnvironment(home));
   process.setStandardErrorFile(QProcess::nullDevice());
-  const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/helpers/") + name;
+  watch.forgetPending();
   const long long started = nowNs();
-  process.start(path, {QString::number(memoryAfterMs)});
-  Report report;
+  process.start(probePath(name), {QStringLiteral("0")});
+  const long long mapped = watch.nextMapNs();
+  Start result;
+  if (mapped >= 0) result.mappedMs = (mapped - started) / 1e6;
   if (!process.waitForFinished(60000)) {
     process.kill();
-    return report;
+    return result;
   }
   for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
     const QList<QByteArray> words = line.split(' ');
-    if (words.size() != 2) continue;
-    if (words[0] == "exposed") report.startMs = (words[1].toLongLong() - started) / 1e6;
-    if (words[0] == "rss_kib") report.rssKib = words[1].toLong();
+    if (words.size() == 2 && words[0] == "exposed") {
+      result.exposedMs = (words[1].toLongLong() - started) / 1e6;
+    }
   }
-  return report;
+  return result;
+}
+
+// Runs one probe to its memory reading, in KiB.
+long residentKib(const QString& name) {
+  QTemporaryDir home;
+  QProcess process;
+  process.setProcessEnvironment(probeEnvironment(home));
+  process.setStandardErrorFile(QProcess::nullDevice());
+  process.start(probePath(name), {QString::number(kMemoryAfterMs)});
+  if (!process.waitForFinished(60000)) {
+    process.kill();
+    return -1;
+  }
+  for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+    const QList<QByteArray> words = line.split(' ');
+    if (words.size() == 2 && words[0] == "rss_kib") return words[1].toLong();
+  }
+  return -1;
+}
+
+struct FirstSound {
+  double delayMs = -1;  // first play() to the channel started
+  double askMs = -1;    // what the first play() itself cost the UI thread
+  double nextMs = -1;   // what a later play() cost the UI thread
+  bool played = false;
+};
+
+FirstSound firstSound(const QString& driver) {
+  QTemporaryDir home;
+  QProcessEnvironment env = probeEnvironment(home);
+  if (!driver.isEmpty()) env.insert(QStringLiteral("SDL_AUDIODRIVER"), driver);
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.setStandardErrorFile(QProcess::nullDevice());
+  process.start(probePath(QStringLiteral("probe_first_sound")), {});
+  FirstSound result;
+  if (!process.waitForFinished(60000)) {
+    process.kill();
+    return result;
+  }
+  for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+    const QList<QByteArray> words = line.split(' ');
+    if (words.size() == 4 && words[0] == "first_sound") {
+      result.delayMs = words[1].toDouble();
+      result.askMs = words[2].toDouble();
+      result.played = words[3] == "played";
+    }
+    if (words.size() == 2 && words[0] == "next_play") result.nextMs = words[1].toDouble();
+  }
+  return result;
 }
 
 double median(std::vector<double> values) {
@@ -71,33 +187,66 @@ double median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  MapWatch watch;
+  if (!watch.ok()) {
+    std::fprintf(stderr, "startup_memory: needs an X server (make bench runs it under xvfb-run)\n");
+    return 1;
+  }
   const QString floor = QStringLiteral("probe_bare_menu_window");
   const QString game = QStringLiteral("probe_game_start");
 
   // Warm the file cache, then alternate the two so that load drifts alike.
-  runProbe(floor, 0);
-  runProbe(game, 0);
-  std::vector<double> floorMs, gameMs;
+  timeToMap(watch, floor);
+  timeToMap(watch, game);
+  std::vector<double> floorMs, gameMs, floorExposedMs, gameExposedMs;
   for (int i = 0; i < kRuns; ++i) {
-    floorMs.push_back(runProbe(floor, 0).startMs);
-    gameMs.push_back(runProbe(game, 0).startMs);
+    const Start f = timeToMap(watch, floor);
+    const Start g = timeToMap(watch, game);
+    floorMs.push_back(f.mappedMs);
+    gameMs.push_back(g.mappedMs);
+    floorExposedMs.push_back(f.exposedMs);
+    gameExposedMs.push_back(g.exposedMs);
   }
-  const Report floorMemory = runProbe(floor, kMemoryAfterMs);
-  const Report gameMemory = runProbe(game, kMemoryAfterMs);
+  const long floorKib = residentKib(floor);
+  const long gameKib = residentKib(game);
 
   const double floorMedian = median(floorMs);
   const double gameMedian = median(gameMs);
-  std::printf("start-up to the window exposed, median of %d (platform %s)\n", kRuns,
-              qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen"))
-                  .toLocal8Bit()
-                  .constData());
+  std::printf("start-up to the window mapped by the X server, median of %d interleaved runs\n",
+              kRuns);
   std::printf("  bare window with a menu bar  %8.1f ms\n", floorMedian);
   std::printf("  the game                     %8.1f ms\n", gameMedian);
   std::printf("  ratio                        %8.2f  (goal <= 1.10)\n", gameMedian / floorMedian);
+  // What the player sees: the window's first Expose handled, after the
+  // start-up work that follows the map.
+  const double floorExposed = median(floorExposedMs);
+  const double gameExposed = median(gameExposedMs);
+  std::printf("start-up to the first Expose handled by the probe, same runs\n");
+  std::printf("  bare window with a menu bar  %8.1f ms\n", floorExposed);
+  std::printf("  the game                     %8.1f ms\n", gameExposed);
+  std::printf("  ratio                        %8.2f\n", gameExposed / floorExposed);
   std::printf("resident memory 5 s after start\n");
-  std::printf("  bare window with a menu bar  %8.1f MiB\n", floorMemory.rssKib / 1024.0);
-  std::printf("  the game                     %8.1f MiB  (goal <= 50)\n",
-              gameMemory.rssKib / 1024.0);
-  const bool measured = floorMedian > 0 && gameMedian > 0 && gameMemory.rssKib > 0;
+  std::printf("  bare window with a menu bar  %8.1f MiB\n", floorKib / 1024.0);
+  std::printf("  the game                     %8.1f MiB  (goal <= 50)\n", gameKib / 1024.0);
+
+  // The device SDL finds by itself (PulseAudio where a server runs), and
+  // SDL's dummy driver, which every machine has.
+  std::printf("first sound: first play() to the mixer's channel started, median of %d\n",
+              kSoundRuns);
+  for (const QString& driver : {QString(), QStringLiteral("dummy")}) {
+    std::vector<double> delay, ask, next;
+    bool played = true;
+    for (int i = 0; i < kSoundRuns; ++i) {
+      const FirstSound s = firstSound(driver);
+      played = played && s.played;
+      delay.push_back(s.delayMs);
+      ask.push_back(s.askMs);
+      next.push_back(s.nextMs);
+    }
+    std::printf("  %-28s %8.1f ms%s; UI thread: first play() %.3f ms, later ones %.3f ms\n",
+                driver.isEmpty() ? "default device" : "dummy driver", median(delay),
+                played ? "" : " (no device: silent)", median(ask), median(next));
+  }
+  const bool measured = floorMedian > 0 && gameMedian > 0 && gameKib > 0;
   return measured ? 0 : 1;
 }

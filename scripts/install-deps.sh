@@ -4,10 +4,10 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ make
-  qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
-  libjpeg62-turbo-dev
-  libbenchmark-dev
+  cmake ninja-build g++ make pkg-config
+  qt6-base-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
+  libsdl2-mixer-dev libjpeg62-turbo-dev
+  libbenchmark-dev libxcb1-dev
   xvfb xauth fonts-dejavu-core  # a real X server for checks by hand (xvfb-run -a); fixed text metrics
   "$@"
 )

@@ -50,6 +50,13 @@ game::Table<T> tableFrom(const std::array<T (*)(), N>& accessors) {
   return table;
 }
 
+// Each entry is taken from its accessor at its first use.
+template <std::size_t N>
+game::LazyTable<platform::Picture> lazyTableFrom(const std::array<PictureAccessor, N>& accessors) {
+  return game::LazyTable<platform::Picture>(N,
+                                            [&accessors](std::size_t i) { return accessors[i](); });
+}
+
 }  // namespace
 
 void Window1::initializestuff() {
@@ -74,10 +81,12 @@ void Window1::initializestuff() {
   RightPaddleRect = {};
   BallRect = {};
 
-  // All the media tables load now, so that no brick hit waits for a file. A
-  // missing item leaves its entry empty.
-  DesignPictures = tableFrom(kDesignPictures);
-  BonusPictures = tableFrom(kBonusPictures);
+  // The sounds are opened now, so that no brick hit waits for a file (each
+  // is decoded at its first play). The pictures are decoded when their pane
+  // first shows them, not before the window appears. A missing item leaves
+  // its entry empty.
+  DesignPictures = lazyTableFrom(kDesignPictures);
+  BonusPictures = lazyTableFrom(kBonusPictures);
   PelloriaSounds = tableFrom(kPlainBrickSounds);
 
   platform::TimerControl* timer = MyTimer();

@@ -84,14 +84,16 @@ struct GameState {
   std::int64_t yinc = 0;
   std::int64_t thepaddlesize = 0;
   game::Grid<std::int64_t> RandomColors;
-  // Replaced by the 14 design pictures (0 random, 1..13) when the window opens.
-  game::Table<platform::Picture> DesignPictures{15};
+  // Replaced by the 14 design pictures (0 random, 1..13) when the window
+  // opens; each is decoded when it is first shown.
+  game::LazyTable<platform::Picture> DesignPictures{15};
   QString MessageText;
   const QString ClickString = QStringLiteral("Click in the Game Area to Begin...");
   const QString ExtraBallAdded = QStringLiteral("Extra Ball Added!");
   std::int64_t bonusmultiplier = 1;
-  // Empty until the window opens; then multipliers 1..10 at entries 0..9.
-  game::Table<platform::Picture> BonusPictures;
+  // Empty until the window opens; then multipliers 1..10 at entries 0..9,
+  // each decoded when it is first shown.
+  game::LazyTable<platform::Picture> BonusPictures;
   // Empty until the window opens; then the plain-brick sounds at 0..43.
   game::Table<platform::SoundRef> PelloriaSounds;
   const QString OopsString = QStringLiteral("OOPS!");

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,44 @@ class Table {
   }
 
   std::vector<T> items_;
+};
+
+// A table whose entries are fetched one at a time, each at its first use,
+// from a function of the index; what was fetched (also nothing) stays for
+// the run. A table made with a count alone holds default entries.
+template <typename T>
+class LazyTable {
+ public:
+  LazyTable() = default;
+  explicit LazyTable(std::size_t count) : items_(count), fetched_(count, true) {}
+  LazyTable(std::size_t count, std::function<T(std::size_t)> fetch)
+      : items_(count), fetched_(count, false), fetch_(std::move(fetch)) {}
+
+  T& operator()(std::int64_t index) { return items_[fetchedIndex(index)]; }
+  const T& operator()(std::int64_t index) const { return items_[fetchedIndex(index)]; }
+
+  std::int64_t size() const { return static_cast<std::int64_t>(items_.size()); }
+  std::int64_t upperBound() const { return size() - 1; }
+  // Whether the entry has been fetched; checks the index.
+  bool fetched(std::int64_t index) const {
+    platform::checkIndex(index, size());
+    return fetched_[static_cast<std::size_t>(index)];
+  }
+
+ private:
+  std::size_t fetchedIndex(std::int64_t index) const {
+    platform::checkIndex(index, size());
+    const auto i = static_cast<std::size_t>(index);
+    if (!fetched_[i]) {
+      fetched_[i] = true;
+      items_[i] = fetch_(i);
+    }
+    return i;
+  }
+
+  mutable std::vector<T> items_;
+  mutable std::vector<bool> fetched_;
+  std::function<T(std::size_t)> fetch_;
 };
 
 // The brick arrays: indices 0..10 in both dimensions, of which the game uses

@@ -18,7 +18,5 @@ std::unique_ptr<Clock> makeClock(MillisecondSource elapsedMs = {});
 std::unique_ptr<Pointer> makePointer();
 std::unique_ptr<Alerts> makeAlerts();
 std::unique_ptr<Browser> makeBrowser();
-std::unique_ptr<Audio> makeAudio();
-std::unique_ptr<Speech> makeSpeech();
 
 }  // namespace platform::qt

@@ -1,5 +1,8 @@
 #include "platform/services.h"
 
+#include "platform/module_audio.h"
+#include "platform/module_speech.h"
+#include "platform/modules.h"
 #include "platform/qt_services.h"
 
 namespace platform {
@@ -10,8 +13,9 @@ Services& installed() {
   return current;
 }
 
-// The Qt services are made on first use and live for the whole process: sound
-// and speech objects must never be destroyed after the application object.
+// The real services are made on first use and live for the whole process:
+// sound and speech objects must never be destroyed after the application
+// object.
 template <typename Service, typename Factory>
 Service& qtDefault(Factory make) {
   static Service* service = make().release();
@@ -42,12 +46,12 @@ Browser& browser() {
 
 Audio& audio() {
   if (auto* s = installed().audio) return *s;
-  return qtDefault<Audio>(qt::makeAudio);
+  return qtDefault<Audio>([] { return std::make_unique<ModuleAudio>(modules::folder()); });
 }
 
 Speech& speech() {
   if (auto* s = installed().speech) return *s;
-  return qtDefault<Speech>(qt::makeSpeech);
+  return qtDefault<Speech>([] { return std::make_unique<ModuleSpeech>(modules::folder()); });
 }
 
 ScopedServices::ScopedServices(const Services& replacements) : previous_(installed()) {

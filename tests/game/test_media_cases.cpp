@@ -29,6 +29,8 @@
 #include "game/brick_kinds.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
+#include "platform/module_audio.h"
+#include "platform/modules.h"
 #include "platform/testing/test_doubles.h"
 #include "support/test_main.h"
 #include "ui/dialogs/get_high_name_window.h"
@@ -328,6 +330,19 @@ void clickEverySwitch(Window1& w, QStringList& reached) {
 // adds the steps of play it reached to `reached`.
 int playScriptedSession(QStringList& reached) {
   platform::testing::TestPlatform fakes;
+  // Sounds play through the real sound module, so that a damaged sound
+  // reaches its decoder; SDL's dummy driver stands in for a sound card.
+  platform::ModuleAudio sound(platform::modules::folder());
+  const platform::ScopedServices realSound({.audio = &sound});
+  // Loaded first, so that no play of the session is dropped while it loads.
+  if (const platform::SoundRef undamaged =
+          sound.open(QStringLiteral(PELLORIA_TEST_RESOURCES "/BallReady.wav"))) {
+    undamaged->play();
+  }
+  if (!sound.waitForBackend(60000)) {
+    std::fprintf(stderr, "the sound module did not play\n");
+    return 1;
+  }
   ModalAnswerer answerer;
   int errors = 0;
   try {
@@ -647,5 +662,8 @@ class MediaCasesTest : public QObject {
   }
 };
 
-PELLORIA_TEST_MAIN_WITH_APP(MediaCasesTest, CaseApp)
+int main(int argc, char** argv) {
+  qputenv("SDL_AUDIODRIVER", "dummy");
+  return pelloria::test::run<MediaCasesTest, CaseApp>(argc, argv);
+}
 #include "test_media_cases.moc"

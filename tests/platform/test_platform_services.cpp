@@ -8,6 +8,8 @@
 #include <set>
 
 #include "platform/files.h"
+#include "platform/module_audio.h"
+#include "platform/modules.h"
 #include "platform/pictures.h"
 #include "platform/qt_services.h"
 #include "platform/random_generator.h"
@@ -159,14 +161,14 @@ class PlatformServicesTest : public QObject {
 
   void generatedMediaArePresent() {
     QVERIFY(openPicture(resourcesFolder() + QStringLiteral("/d0")));
-    QVERIFY(qt::makeAudio()->open(resourcesFolder() + QStringLiteral("/s1.wav")));
+    QVERIFY(ModuleAudio(modules::folder()).open(resourcesFolder() + QStringLiteral("/s1.wav")));
   }
 
   void soundsOpenOnlyFromReadableWavFiles() {
     QTemporaryDir dir;
     writeFile(dir.filePath("noise.wav"), QByteArray(64, 'x'));
     writeFile(dir.filePath("short.wav"), "RIFF");
-    auto audio = qt::makeAudio();
+    auto audio = std::make_unique<ModuleAudio>(modules::folder());
     QVERIFY(!audio->open(dir.filePath("missing.wav")));
     QVERIFY(!audio->open(dir.filePath("noise.wav")));
     QVERIFY(!audio->open(dir.filePath("short.wav")));

@@ -17,6 +17,7 @@
 // minutes or more.
 #include <QApplication>
 #include <QCursor>
+#include <QDateTime>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
@@ -33,6 +34,7 @@
 #include "app/zt_mod.h"
 #include "media/sounds.h"
 #include "platform/canvas.h"
+#include "platform/module_audio.h"
 #include "ui/dialogs/get_high_name_window.h"
 #include "ui/main/window1.h"
 
@@ -110,13 +112,23 @@ int main(int argc, char** argv) {
   Window1& w = Window1::instance();
   w.postprefs();
 
-  // Every sound opens its audio effect at its first play; play each once now,
-  // so that the memory measured later is the game's own and not the sounds
-  // a long game happens to reach late.
+  // Every sound is decoded at its first play; play each once now, once the
+  // sound module has loaded, so that the memory measured later is the game's
+  // own and not the sounds a long game happens to reach late.
+  if (auto* audio = dynamic_cast<platform::ModuleAudio*>(&platform::audio())) {
+    if (platform::SoundRef s = BallReady()) s->play();
+    audio->waitForBackend(10000);
+  }
 #define PELLORIA_SOAK_WARM(name, file) \
   if (platform::SoundRef s = name()) s->play();
   PELLORIA_SOUND_CATALOGUE(PELLORIA_SOAK_WARM)
 #undef PELLORIA_SOAK_WARM
+  // The speech engine's memory grows over its first few phrases, then stays:
+  // a few phrases now, spoken one after another while play begins.
+  for (std::int32_t i = 0; i < 3; ++i) {
+    w.SpeakIt(ZTMod::ps.winphrases.Get(i));
+    w.SpeakIt(ZTMod::ps.losephrases.Get(i));
+  }
 
   std::int64_t steps = 0;  // ball steps seen
   std::int64_t games = 0;
@@ -164,7 +176,12 @@ int main(int argc, char** argv) {
     if (w.completedlevelscounter > lastFields) fields += w.completedlevelscounter - lastFields;
     lastFields = w.completedlevelscounter;
     if (w.numballs < lastBalls) missing = false;  // a ball was lost
-    if (w.numballs < 0 && lastBalls >= 0) ++games;
+    if (w.numballs < 0 && lastBalls >= 0) {
+      ++games;
+      // For make soak-audio, which listens for the phrase in its recording.
+      std::printf("soak: game over at %lld ms\n", QDateTime::currentMSecsSinceEpoch());
+      std::fflush(stdout);
+    }
     lastBalls = w.numballs;
     if (memoryEarly < 0 && games > 0 && clock.elapsed() >= earlyMs) memoryEarly = residentKiB();
     if (goal.steps > 0 && steps >= goal.steps && games >= goal.games) {

@@ -211,6 +211,11 @@ class WindowTest : public QObject {
     QCOMPARE(timer->mode(), int(TimerControl::Multiple));
     QCOMPARE(timer->period(), 1000);
     w.initializestuff();
+    // The design and bonus pictures wait until a pane shows them.
+    QCOMPARE(w.DesignPictures.size(), 14);
+    QCOMPARE(w.BonusPictures.size(), 10);
+    for (std::int64_t i = 0; i < 14; ++i) QVERIFY(!w.DesignPictures.fetched(i));
+    for (std::int64_t i = 0; i < 10; ++i) QVERIFY(!w.BonusPictures.fetched(i));
     QVERIFY(!timer->enabled());
     QCOMPARE(timer->mode(), int(TimerControl::Multiple));
     QCOMPARE(timer->period(), 0);

@@ -1,0 +1,141 @@
+#include "platform/module_audio.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/modules.h"
+#include "platform/wav_file.h"
+
+namespace platform {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// A play asked for while the device was still opening is dropped if it would
+// start later than this: it would no longer belong to what the player sees.
+constexpr auto kStaleAfter = std::chrono::milliseconds(250);
+// At most this many plays wait for the device; the oldest give way.
+constexpr std::size_t kMostWaiting = 32;
+
+class ModuleSound;
+
+}  // namespace
+
+class ModuleAudio::Loader : public std::enable_shared_from_this<Loader> {
+ public:
+  explicit Loader(QString folder) : folder_(std::move(folder)) {}
+
+  void play(const std::shared_ptr<ModuleSound>& sound);
+  bool waitForBackend(int timeoutMs);
+
+ private:
+  // Loading has ended: with the back-end, or with none.
+  void opened(Audio* backend);
+
+  const QString folder_;
+  std::unique_ptr<QLibrary> module_;  // made by the first play
+  std::mutex mutex_;
+  std::condition_variable loaded_;
+  std::atomic<Audio*> backend_{nullptr};  // set once, when loading has ended well
+  bool started_ = false;
+  bool ended_ = false;
+  struct Waiting {
+    std::shared_ptr<ModuleSound> sound;
+    SteadyClock::time_point askedAt;
+  };
+  std::vector<Waiting> waiting_;
+};
+
+namespace {
+
+class ModuleSound final : public Sound, public std::enable_shared_from_this<ModuleSound> {
+ public:
+  ModuleSound(std::shared_ptr<ModuleAudio::Loader> loader, QString path)
+      : loader_(std::move(loader)), path_(std::move(path)) {}
+
+  void play() override { loader_->play(shared_from_this()); }
+  QString filePath() const override { return path_; }
+
+  // Decodes the file at the first play: one attempt, kept for the run.
+  void playOn(Audio& backend) {
+    if (!decoded_) {
+      decoded_ = true;
+      sound_ = backend.open(path_);
+    }
+    if (sound_) sound_->play();
+  }
+
+ private:
+  std::shared_ptr<ModuleAudio::Loader> loader_;
+  QString path_;
+  bool decoded_ = false;
+  SoundRef sound_;
+};
+
+}  // namespace
+
+void ModuleAudio::Loader::play(const std::shared_ptr<ModuleSound>& sound) {
+  if (Audio* backend = backend_.load(std::memory_order_acquire)) {
+    sound->playOn(*backend);
+    return;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    if (Audio* backend = backend_.load(std::memory_order_acquire)) {
+      sound->playOn(*backend);
+      return;
+    }
+    if (ended_) return;  // no module or no device: silence
+    if (waiting_.size() >= kMostWaiting) waiting_.erase(waiting_.begin());
+    waiting_.push_back({sound, SteadyClock::now()});
+    if (started_) return;
+    started_ = true;
+  }
+  // The library object is made here, so that the worker, which loads the
+  // module and opens the device, makes no Qt object of its own. Detached: a
+  // device that never opens must not hold up the program's end.
+  module_ = std::make_unique<QLibrary>(modules::path(folder_, modules::kAudio));
+  std::thread([self = shared_from_this()] {
+    auto entry = reinterpret_cast<modules::AudioEntry>(
+        modules::resolve(*self->module_, modules::kAudioEntry));
+    self->opened(entry ? entry() : nullptr);
+  }).detach();
+}
+
+void ModuleAudio::Loader::opened(Audio* backend) {
+  std::lock_guard lock(mutex_);
+  if (backend) {
+    const auto now = SteadyClock::now();
+    for (const Waiting& w : waiting_) {
+      if (now - w.askedAt <= kStaleAfter) w.sound->playOn(*backend);
+    }
+  }
+  waiting_.clear();
+  backend_.store(backend, std::memory_order_release);
+  ended_ = true;
+  loaded_.notify_all();
+}
+
+bool ModuleAudio::Loader::waitForBackend(int timeoutMs) {
+  std::unique_lock lock(mutex_);
+  loaded_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return ended_; });
+  return backend_.load() != nullptr;
+}
+
+ModuleAudio::ModuleAudio(const QString& moduleFolder)
+    : loader_(std::make_shared<Loader>(moduleFolder)) {}
+
+SoundRef ModuleAudio::open(const QString& path) {
+  if (!isReadableWav(path)) return nullptr;
+  return std::make_shared<ModuleSound>(loader_, path);
+}
+
+bool ModuleAudio::waitForBackend(int timeoutMs) {
+  return loader_->waitForBackend(timeoutMs);
+}
+
+}  // namespace platform
