@@ -1,6 +1,7 @@
 #include "media/media_slots.h"
 
 #include <exception>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -18,7 +19,21 @@ auto orNone(Load load) -> decltype(load()) {
   }
 }
 
+// Every slot made so far. Made by the first slot, so it outlives them all.
+std::vector<ForgettableSlot*>& everySlot() {
+  static std::vector<ForgettableSlot*> made;
+  return made;
+}
+
 }  // namespace
+
+ForgettableSlot::ForgettableSlot() {
+  everySlot().push_back(this);
+}
+
+void forgetLoadedMedia() {
+  for (ForgettableSlot* slot : everySlot()) slot->forget();
+}
 
 QString resourcePath(const char* fileName) {
   return platform::resourcesFolder() + QLatin1Char('/') + QString::fromLatin1(fileName);
@@ -34,6 +49,11 @@ platform::Picture PictureSlot::get() {
   picture_ = orNone([&] { return platform::openPicture(path); });
   undecodable_ = picture_ ? std::nullopt : stamp;
   return picture_;
+}
+
+void PictureSlot::forget() {
+  picture_ = nullptr;
+  undecodable_ = std::nullopt;
 }
 
 template <>

@@ -14,14 +14,36 @@
 // or picture, never the game.
 namespace media {
 
+// Forgets what every accessor holds: its picture, sound or text, whether it
+// has made its one attempt, and which damaged pictures it has already tried.
+// Each accessor's next call loads its file afresh, as in a new run. For tests
+// that change the resources between cases; the game never calls it. Items
+// that callers keep (the main window's tables) stay with them.
+void forgetLoadedMedia();
+
+// What every slot shares: made at its accessor's first call, it enters
+// itself in the one list that forgetLoadedMedia() goes through.
+class ForgettableSlot {
+ public:
+  ForgettableSlot(const ForgettableSlot&) = delete;
+  ForgettableSlot& operator=(const ForgettableSlot&) = delete;
+  // Back to the state before the accessor's first call.
+  virtual void forget() = 0;
+
+ protected:
+  ForgettableSlot();
+  ~ForgettableSlot() = default;
+};
+
 // A picture: loaded on first use and kept. While none is held, every call
 // looks for the file again; but a file that is there and could not be
 // decoded is decoded again only once it has changed (size or modification
 // time), since its pane asks on every repaint.
-class PictureSlot {
+class PictureSlot final : public ForgettableSlot {
  public:
   explicit PictureSlot(const char* fileName) : fileName_(fileName) {}
   platform::Picture get();
+  void forget() override;
 
  private:
   const char* fileName_;
@@ -32,7 +54,7 @@ class PictureSlot {
 // A sound or a help text: one attempt per run; whatever it gave (a sound or
 // none, the whole text or the empty text) is kept.
 template <typename Result>
-class OnceSlot {
+class OnceSlot final : public ForgettableSlot {
  public:
   explicit OnceSlot(const char* fileName) : fileName_(fileName) {}
   Result get() {
@@ -41,6 +63,10 @@ class OnceSlot {
     loaded_ = true;
     value_ = load(fileName_);
     return value_;
+  }
+  void forget() override {
+    loaded_ = false;
+    value_ = Result{};
   }
 
  private:

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include "media/media_slots.h"
 #include "media_tables.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
@@ -118,6 +119,9 @@ class MediaCatalogueTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Each case starts with accessors that have loaded nothing.
+  void init() { media::forgetLoadedMedia(); }
+
   void theCataloguesHoldExactlyTheseAccessors() {
     QCOMPARE(std::size(kPictures), 54u);
     QCOMPARE(std::size(kSounds), 71u);

@@ -1,6 +1,6 @@
-// What the accessors do when media are missing, broken or change on disk.
-// Every accessor keeps its state for the whole process, so each case uses
-// accessors of its own.
+// What the accessors do when media are missing, broken or change on disk,
+// and what forgetting the loaded media gives back. Each case starts with a
+// resources folder of its own and accessors that have loaded nothing.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -9,9 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "media/help_texts.h"
-#include "media/pictures.h"
-#include "media/sounds.h"
+#include "media/media_slots.h"
+#include "media_tables.h"
 #include "platform/files.h"
 #include "platform/testing/test_doubles.h"
 #include "support/bytes_read.h"
@@ -62,21 +61,23 @@ using PictureAccessor = platform::Picture (*)();
 class MediaFallbacksTest : public QObject {
   Q_OBJECT
 
-  QTemporaryDir folder_;
+  std::unique_ptr<QTemporaryDir> folder_;
   QString path(const char* file) const {
-    return QDir(folder_.path()).filePath(QLatin1String(file));
+    return QDir(folder_->path()).filePath(QLatin1String(file));
   }
 
  private slots:
   void init() {
-    QVERIFY(folder_.isValid());
-    platform::setResourcesFolder(folder_.path());
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    platform::setResourcesFolder(folder_->path());
+    media::forgetLoadedMedia();
   }
   void cleanup() { platform::setResourcesFolder(QString()); }
 
   void missingResourcesFolderGivesNoneWithoutError() {
     platform::testing::TestPlatform fakes;
-    platform::setResourcesFolder(folder_.path() + QStringLiteral("/no such folder"));
+    platform::setResourcesFolder(folder_->path() + QStringLiteral("/no such folder"));
     for (int call = 0; call < 2; ++call) {
       QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(!zt1p82x82()));
       QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(!hitleftwall()));
@@ -132,7 +133,7 @@ class MediaFallbacksTest : public QObject {
       calls();
       return pelloria::test::bytesReadSoFar() - before;
     };
-    const QString damagedPath = QDir(folder_.path()).filePath(file);
+    const QString damagedPath = QDir(folder_->path()).filePath(file);
     writeBytes(damagedPath, damaged);
     QVERIFY(readBy([&] { QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(!accessor())); }) >= damaged.size());
     QVERIFY(readBy([&] {
@@ -146,6 +147,11 @@ class MediaFallbacksTest : public QObject {
       const QDateTime later = again.fileTime(QFileDevice::FileModificationTime).addSecs(5);
       QVERIFY(again.setFileTime(later, QFileDevice::FileModificationTime));
     }
+    QVERIFY(readBy([&] { QVERIFY(!accessor()); }) >= damaged.size());
+    QVERIFY(readBy([&] { QVERIFY(!accessor()); }) < 1000);
+
+    // Forgetting the loaded media forgets the failed decode too.
+    media::forgetLoadedMedia();
     QVERIFY(readBy([&] { QVERIFY(!accessor()); }) >= damaged.size());
     QVERIFY(readBy([&] { QVERIFY(!accessor()); }) < 1000);
 
@@ -204,8 +210,45 @@ class MediaFallbacksTest : public QObject {
     QVERIFY(zth_ball().isEmpty());
 
     // A folder where the file should be cannot be read as text.
-    QVERIFY(QDir(folder_.path()).mkdir(QStringLiteral("zth_file.txt")));
+    QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("zth_file.txt")));
     QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(zth_file().isEmpty()));
+  }
+
+  // Every accessor lets go of what it holds: with the build's media loaded
+  // and then an empty folder, each one finds nothing.
+  void forgettingReachesEveryAccessor() {
+    platform::testing::TestPlatform fakes;
+    platform::setResourcesFolder(QStringLiteral(PELLORIA_TEST_RESOURCES));
+    for (const auto& e : media_test::kPictures) QVERIFY2(e.get(), e.name);
+    for (const auto& e : media_test::kSounds) QVERIFY2(e.get(), e.name);
+    for (const auto& e : media_test::kHelpTexts) QVERIFY2(!e.get().isEmpty(), e.name);
+
+    platform::setResourcesFolder(folder_->path());
+    media::forgetLoadedMedia();
+    for (const auto& e : media_test::kPictures) QVERIFY2(!e.get(), e.name);
+    for (const auto& e : media_test::kSounds) QVERIFY2(!e.get(), e.name);
+    for (const auto& e : media_test::kHelpTexts) QVERIFY2(e.get().isEmpty(), e.name);
+  }
+
+  // The one attempt of a sound or a help text is made again after a
+  // forget, also when it found nothing; what was kept is released.
+  void forgettingAllowsAnotherAttempt() {
+    platform::testing::TestPlatform fakes;
+    QVERIFY(!doublenote());
+    QVERIFY(zth_speed().isEmpty());
+    writeBytes(path("doublenote.wav"), wavBytes());
+    writeBytes(path("zth_speed.txt"), "Faster");
+    QVERIFY(!doublenote());
+    QVERIFY(zth_speed().isEmpty());
+
+    media::forgetLoadedMedia();
+    const platform::SoundRef found = doublenote();
+    QVERIFY(found);
+    QCOMPARE(zth_speed(), QStringLiteral("Faster"));
+    QCOMPARE(fakes.audio.opened, (QStringList{"doublenote.wav", "doublenote.wav"}));
+
+    media::forgetLoadedMedia();
+    QCOMPARE(found.use_count(), 1);
   }
 };
 
