@@ -8,6 +8,7 @@
 #include "app/menu_bar.h"
 #include "dialogs/dialog_test_support.h"
 #include "game/game_fixture.h"
+#include "media/media_slots.h"
 #include "platform/files.h"
 #include "support/test_main.h"
 #include "ui/dialogs/help_window.h"
@@ -62,6 +63,8 @@ class HelpWindowTest : public QObject {
     }
     platform::setResourcesFolder(resources_.path());
   }
+  // The texts and the picture as the resources folder holds them now.
+  void init() { media::forgetLoadedMedia(); }
   void cleanup() { pelloria::test::closeTopLevelDialogs(); }
 
   // A new window shows the program information, at its top, with no topic
@@ -179,17 +182,8 @@ class HelpWindowTest : public QObject {
     QVERIFY(!w);
   }
 
-  // A missing picture is simply not drawn.
-  void missingPictureDrawsNothing() {
-    HelpWindow& w = HelpWindow::instance();
-    const QImage picture = pelloria::test::renderCanvas(*w.Canvas1());
-    QCOMPARE(picture.size(), QSize(120, 120));
-    QCOMPARE(qAlpha(picture.pixel(60, 60)), 0);
-  }
-
   // The game's own picture stands at its own size in the canvas's corner:
-  // on a canvas made larger than it, the rest stays clear. Runs after the
-  // test above, which needs the picture missing: once found it is kept.
+  // on a canvas made larger than it, the rest stays clear.
   void pictureAtItsOwnSize() {
     platform::setResourcesFolder(QStringLiteral(PELLORIA_TEST_RESOURCES));
     HelpWindow& w = HelpWindow::instance();
@@ -198,6 +192,15 @@ class HelpWindowTest : public QObject {
     platform::setResourcesFolder(resources_.path());
     QCOMPARE(shown, pelloria::test::resourcePicture("help120", QSize(200, 180),
                                                     pelloria::test::Fit::AtCorner));
+  }
+
+  // A missing picture is simply not drawn, also after the test above has
+  // shown it: each test starts with nothing loaded.
+  void missingPictureDrawsNothing() {
+    HelpWindow& w = HelpWindow::instance();
+    const QImage picture = pelloria::test::renderCanvas(*w.Canvas1());
+    QCOMPARE(picture.size(), QSize(120, 120));
+    QCOMPARE(qAlpha(picture.pixel(60, 60)), 0);
   }
 };
 

@@ -10,13 +10,16 @@
 
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
+#include "media/media_slots.h"
 #include "platform/random_generator.h"
 #include "platform/testing/test_doubles.h"
 #include "ui/main/window1.h"
 
 // A fresh main window for one test, on the test platform: the tick count is
 // the test's, and sounds, phrases, beeps, messages and pointer moves are
-// recorded. The preferences record starts at its defaults.
+// recorded. The preferences record starts at its defaults, and the media
+// accessors have loaded nothing: the window takes its pictures and sounds
+// from the resources folder as it is when the window opens.
 //
 //   GameFixture f;                 // in each test function
 //   Window1& w = f.window();
@@ -39,6 +42,7 @@ class GameFixture {
  public:
   GameFixture() {
     discardOpenWindow();
+    media::forgetLoadedMedia();
     if (PelloriaPro* app = qobject_cast<PelloriaPro*>(QCoreApplication::instance())) {
       app->inittheprefs();
     }

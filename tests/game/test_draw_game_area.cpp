@@ -64,8 +64,6 @@ class TestDrawGameArea : public QObject {
   Q_OBJECT
 
  private slots:
-  // First, before any face picture has been loaded in this run.
-  void missingFaceKeepsOutlineAndPaintCompletes();
   void frameAndBackground();
   void plainAndKnockedOutBricks();
   void onlyThePaddlesOfTheGameKind_data();
@@ -74,6 +72,8 @@ class TestDrawGameArea : public QObject {
   void multiColouredBricks();
   void specialBrickShowsItsPicture_data();
   void specialBrickShowsItsPicture();
+  // After the faces were shown above: the fixture starts with none loaded.
+  void missingFaceKeepsOutlineAndPaintCompletes();
   void resizeWhilePausedRestartsBallAndPaddles();
   void resizeWhileRunningLeavesBallAndPaddles();
 };

@@ -1,6 +1,4 @@
-// A resources folder without the sounds: play goes on in silence. Every
-// media accessor keeps its first answer for the run, so this program points
-// the resources folder at an empty one before anything is loaded.
+// A resources folder without the sounds: play goes on in silence.
 #include <QTemporaryDir>
 #include <QtTest>
 

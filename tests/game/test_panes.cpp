@@ -1,4 +1,6 @@
 #include <QPainter>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -6,6 +8,7 @@
 #include "game/game_fixture.h"
 #include "media/pictures.h"
 #include "platform/controls.h"
+#include "platform/files.h"
 #include "support/test_main.h"
 
 using pelloria::test::countPaints;
@@ -317,6 +320,37 @@ class PanesTest : public QObject {
     const QImage image = render(w.DesignIndicator());
     QVERIFY(framedInBlack(image));
     QCOMPARE(image.pixel(34, 16), kWhite);
+  }
+
+  // The digit, design and bonus tables keep what the accessors gave when
+  // their entries were filled. A new window fills its own from the media as
+  // they are then: pictures gone since stay missing in it, even once the
+  // accessors find them again.
+  void aWindowsPictureTablesKeepWhatTheyWereFilledWith() {
+    const auto restore = qScopeGuard([] { platform::setResourcesFolder(QString()); });
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    {
+      GameFixture f;
+      Window1& w = f.window();
+      const Picture digit = w.ScoreDigitPicts(3);
+      const Picture design = w.DesignPictures(2);
+      QVERIFY(digit && design);
+      platform::setResourcesFolder(empty.path());
+      QCOMPARE(w.ScoreDigitPicts(3), digit);
+      QCOMPARE(w.DesignPictures(2), design);
+      QVERIFY(!w.BonusPictures(4));  // first asked for now
+    }
+    GameFixture f;
+    Window1& w = f.window();
+    QVERIFY(!w.ScoreDigitPicts(3));
+    QVERIFY(!w.DesignPictures(2));
+    QVERIFY(!w.BonusPictures(4));
+    platform::setResourcesFolder(QString());
+    QVERIFY(d3() && Design2() && bonus5());
+    QVERIFY(!w.ScoreDigitPicts(3));
+    QVERIFY(!w.DesignPictures(2));
+    QVERIFY(!w.BonusPictures(4));
   }
 
   void theSizePanesShowTheSizes_data() {
