@@ -2,8 +2,7 @@
 // files in turn, a scripted session runs against a resources folder in which
 // that one file is missing, then once more with it replaced by garbage bytes
 // or cut short. No error may reach the last-chance handler and nothing may
-// hang. Each case runs in a child process of its own, because the media
-// accessors keep what they loaded for the whole process.
+// hang.
 #include <errno.h>
 #include <signal.h>
 #include <sys/inotify.h>
@@ -27,6 +26,7 @@
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
 #include "game/brick_kinds.h"
+#include "media/media_slots.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
 #include "platform/module_audio.h"
@@ -517,6 +517,7 @@ struct Outcome {
 [[noreturn]] void runChild(const Case& c, const QString& result) {
   alarm(120);  // a hang ends the child, and the parent reports it
   platform::setResourcesFolder(c.folder);
+  media::forgetLoadedMedia();  // whatever the parent may have loaded
   OpenWatch watch(c.folder);
   QStringList reached;
   int errors = playScriptedSession(reached);
@@ -544,6 +545,7 @@ int childrenAtOnce() {
 
 // Runs every case in a child process of its own, a few at a time; the
 // outcomes in the order of the cases.
+// Forked so that a crash or hang on a damaged file fails its case alone, and cases run at once.
 QList<Outcome> runCases(const QList<Case>& cases) {
   QList<Outcome> outcomes(cases.size());
   QHash<pid_t, qsizetype> running;
