@@ -9,6 +9,7 @@ packages=(
   libsdl2-mixer-dev libjpeg62-turbo-dev
   libbenchmark-dev libxcb1-dev
   xvfb xauth fonts-dejavu-core  # a real X server for checks by hand (xvfb-run -a); fixed text metrics
+  strace desktop-file-utils  # the tests of the installed game and of its desktop entry
   "$@"
 )
 

@@ -26,8 +26,23 @@ QString preferencesFolder() {
 
 QString resourcesFolder() {
   if (!resourcesOverride().isEmpty()) return resourcesOverride();
-  const QString exeDir = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
-  return QDir::cleanPath(exeDir + QStringLiteral("/../Resources"));
+  return resourcesFolderFor(QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath());
+}
+
+QString resourcesFolderFor(const QString& executableFolder) {
+  // A build tree comes first: a program run there uses the files it was
+  // built with, even when an older version is installed.
+  const QString buildTree = QDir::cleanPath(executableFolder + QStringLiteral("/../Resources"));
+  if (QFileInfo(buildTree).isDir()) return buildTree;
+  const QString installed =
+      QDir::cleanPath(executableFolder + QLatin1Char('/') + QStringLiteral(PELLORIA_DATA_FROM_BIN));
+  if (QFileInfo(installed).isDir()) return installed;
+  // The data folder is named after the program, not after the application
+  // name, which holds a blank and is shown as the title of message boxes.
+  const QString standard =
+      QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("pelloria-pro"),
+                             QStandardPaths::LocateDirectory);
+  return standard.isEmpty() ? buildTree : QDir::cleanPath(standard);
 }
 
 void setResourcesFolder(const QString& path) {

@@ -11,9 +11,16 @@ namespace platform {
 // It may not exist yet.
 QString preferencesFolder();
 
-// The folder "Resources" in the parent of the executable's folder. It may
-// not exist.
+// The folder of the game's pictures, sounds and help texts: the first that
+// exists of "Resources" in the parent of the executable's folder (a build
+// tree), the installed data folder found from the executable's folder (so a
+// moved install works), and "pelloria-pro" in the standard data folders
+// ($XDG_DATA_HOME, $XDG_DATA_DIRS). When none exists, the first, which the
+// media then find empty.
 QString resourcesFolder();
+
+// The same lookup for an executable in `executableFolder`.
+QString resourcesFolderFor(const QString& executableFolder);
 
 // Points resourcesFolder() elsewhere (tests); an empty path restores the default.
 void setResourcesFolder(const QString& path);

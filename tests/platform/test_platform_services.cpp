@@ -57,6 +57,28 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   f.write(bytes);
 }
 
+// Runs `run` with the environment variables set, then puts them back as they
+// were (unset when they were unset).
+template <typename Run>
+auto withEnvironment(const QMap<const char*, QString>& variables, const Run& run) {
+  QMap<const char*, std::optional<QByteArray>> before;
+  for (auto it = variables.begin(); it != variables.end(); ++it) {
+    before[it.key()] = qEnvironmentVariableIsSet(it.key())
+                           ? std::optional<QByteArray>(qgetenv(it.key()))
+                           : std::nullopt;
+    qputenv(it.key(), it.value().toUtf8());
+  }
+  const auto result = run();
+  for (auto it = before.begin(); it != before.end(); ++it) {
+    if (it.value()) {
+      qputenv(it.key(), *it.value());
+    } else {
+      qunsetenv(it.key());
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
 class PlatformServicesTest : public QObject {
@@ -136,6 +158,50 @@ class PlatformServicesTest : public QObject {
     QCOMPARE(resourcesFolder(), QStringLiteral("/elsewhere"));
     setResourcesFolder(QString());
     QCOMPARE(resourcesFolder(), expected);
+  }
+
+  // An executable in <root>/prefix/bin and the folders its media may lie in:
+  // "Resources" (a build tree), "share" (the installed data folder of the
+  // default install layout, <prefix>/share/pelloria-pro), "data-home" and
+  // "data-dirs" (pelloria-pro in $XDG_DATA_HOME and in $XDG_DATA_DIRS).
+  void resourcesFolderIsTheFirstThatExists_data() {
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QString>("expected");
+    using L = QStringList;
+    QTest::newRow("none: the build tree's, missing") << L{} << "Resources";
+    QTest::newRow("build tree") << L{"Resources"} << "Resources";
+    QTest::newRow("installed") << L{"share"} << "share";
+    QTest::newRow("data home") << L{"data-home"} << "data-home";
+    QTest::newRow("data dirs") << L{"data-dirs"} << "data-dirs";
+    QTest::newRow("build tree before installed") << L{"Resources", "share"} << "Resources";
+    QTest::newRow("build tree before standard") << L{"Resources", "data-dirs"} << "Resources";
+    QTest::newRow("installed before standard") << L{"share", "data-home", "data-dirs"} << "share";
+    QTest::newRow("a file named Resources is no folder") << L{"Resources:file", "share"} << "share";
+  }
+
+  void resourcesFolderIsTheFirstThatExists() {
+    QFETCH(QStringList, present);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QMap<QString, QString> places = {{"Resources", root.filePath("prefix/Resources")},
+                                           {"share", root.filePath("prefix/share/pelloria-pro")},
+                                           {"data-home", root.filePath("home/pelloria-pro")},
+                                           {"data-dirs", root.filePath("system/pelloria-pro")}};
+    QVERIFY(QDir().mkpath(root.filePath("prefix/bin")));
+    for (const QString& item : present) {
+      const QString place = places.value(item.section(':', 0, 0));
+      if (item.endsWith(":file")) {
+        writeFile(place, "not a folder");
+      } else {
+        QVERIFY(QDir().mkpath(place));
+      }
+    }
+    const QString found = withEnvironment(
+        {{"XDG_DATA_HOME", root.filePath("home")},
+         {"XDG_DATA_DIRS", root.filePath("nothing") + ':' + root.filePath("system")}},
+        [&] { return resourcesFolderFor(root.filePath("prefix/bin")); });
+    QCOMPARE(found, places.value(expected));
   }
 
   void preferencesFolderFollowsXdgConfigHome() {

@@ -114,4 +114,14 @@ bool writePictures(const QDir& out) {
   return write(art::contactSheet(pictures), QDir::cleanPath(sheet), false);
 }
 
+bool writeApplicationIcons(const QDir& out, const QString& name) {
+  for (const int size : {48, 64, 128, 256}) {
+    const QString folder = out.filePath(QStringLiteral("%1x%1/apps").arg(size));
+    if (!QDir().mkpath(folder)) return fail(folder, "cannot make the folder");
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    if (!write(art::applicationIcon(size), path, false)) return false;
+  }
+  return true;
+}
+
 }  // namespace mediagen

@@ -31,6 +31,8 @@ QImage hallOfFameBanner();         // 408 x 29
 QImage phraseIcon(bool winning);   // 29 x 29
 QImage preferencesIcon();          // 120 x 120
 QImage helpIcon();                 // 120 x 120
+// The program's icon for the desktop, `size` pixels square.
+QImage applicationIcon(int size);
 
 // One picture of the catalogue with the file name it is written under.
 struct NamedPicture {

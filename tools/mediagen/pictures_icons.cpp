@@ -91,6 +91,35 @@ QImage gameKindIcon(int paddles) {
   return image;
 }
 
+QImage applicationIcon(int size) {
+  QImage image = transparent(size, size);
+  QPainter p(&image);
+  prepare(p);
+  // Drawn on a 256-unit grid and scaled, so that every size shows the same scene.
+  p.scale(size / 256.0, size / 256.0);
+  const QRectF frame(8, 8, 240, 240);
+  p.setPen(QPen(QColor(0x05, 0x0a, 0x1c), 6));
+  p.setBrush(fieldGround(frame));
+  p.drawRoundedRect(frame, 40, 40);
+
+  // Four rows of bricks with a gap where the ball broke through.
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 5; ++c) {
+      if ((r == 3 && (c == 2 || c == 3)) || (r == 2 && c == 3)) continue;
+      brick(p, QRectF(30 + c * 40, 40 + r * 24, 36, 20), rowColor(r * 2 + (c % 2)), 4);
+    }
+  }
+  // The ball rising from the paddle towards the gap, with its trail.
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < 5; ++i) {
+    p.setBrush(QColor(255, 255, 255, 30 + i * 25));
+    p.drawEllipse(QPointF(104 + i * 12, 190 - i * 12), 4.0 + i * 1.6, 4.0 + i * 1.6);
+  }
+  ball(p, QPointF(172, 126), 17, QColor(0xe8, 0xee, 0xff));
+  paddle(p, QRectF(68, 206, 96, 18));
+  return image;
+}
+
 QImage gameLogo() {
   QImage image = blank(82, 82, ink::kNight);
   QPainter p(&image);

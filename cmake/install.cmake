@@ -1,0 +1,34 @@
+# Where `cmake --install <build> --prefix <prefix>` puts the game, in the GNU
+# folders under the prefix:
+#   <bindir>/pelloria-pro                          the program
+#   <libdir>/pelloria-pro/                         its sound and speech modules
+#   <datadir>/pelloria-pro/                        its pictures, sounds and help texts
+#   <datadir>/applications/pelloria-pro.desktop    the desktop's menu entry
+#   <datadir>/icons/hicolor/<n>x<n>/apps/pelloria-pro.png
+# The program finds its modules and its data folder from its own folder, by
+# the relative paths computed from these folders in the root CMakeLists.txt,
+# so an installed tree still works when it is moved elsewhere.
+# They link only libraries of the system: no search path of their own once
+# installed (Qt's project set-up would add $ORIGIN and $ORIGIN/../lib).
+set_target_properties(pelloria-pro pelloria-audio-sdl pelloria-speech-qt PROPERTIES
+  INSTALL_RPATH "")
+install(TARGETS pelloria-pro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS pelloria-audio-sdl pelloria-speech-qt
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/pelloria-pro)
+install(DIRECTORY ${PELLORIA_RESOURCES_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pelloria-pro)
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/pelloria-pro.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(DIRECTORY ${PELLORIA_ICONS_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+
+# The installed game, moved to another folder, started headless: it must take
+# every file it reads from the installed tree and nothing from the build tree.
+add_test(NAME installed_game_uses_installed_files
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/installed_game.sh
+          ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR}
+          ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_LIBDIR} ${CMAKE_INSTALL_DATADIR})
+set_tests_properties(installed_game_uses_installed_files PROPERTIES LABELS install TIMEOUT 300)
+# Not even a hint: a hint names, among others, a missing main category.
+add_test(NAME desktop_entry_is_valid
+  COMMAND sh -c "out=$(desktop-file-validate \"$0\" 2>&1) && [ -z \"$out\" ] || { echo \"$out\"; exit 1; }"
+          ${PROJECT_SOURCE_DIR}/desktop/pelloria-pro.desktop)
+set_tests_properties(desktop_entry_is_valid PROPERTIES LABELS install)
