@@ -1,6 +1,6 @@
 #include "media/help_texts.h"
 
-#include "media/media_slots.h"
+#include "media_slots.h"
 
 #define PELLORIA_DEFINE_HELP_TEXT(name, file) PELLORIA_MEDIA_ACCESSOR(QString, TextSlot, name, file)
 PELLORIA_HELP_CATALOGUE(PELLORIA_DEFINE_HELP_TEXT)

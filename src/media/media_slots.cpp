@@ -1,4 +1,4 @@
-#include "media/media_slots.h"
+#include "media_slots.h"
 
 #include <exception>
 #include <vector>

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "media/media_cache.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
@@ -13,13 +14,6 @@
 // decoded gives none (or the empty text), so a missing item costs its sound
 // or picture, never the game.
 namespace media {
-
-// Forgets what every accessor holds: its picture, sound or text, whether it
-// has made its one attempt, and which damaged pictures it has already tried.
-// Each accessor's next call loads its file afresh, as in a new run. For tests
-// that change the resources between cases; the game never calls it. Items
-// that callers keep (the main window's tables) stay with them.
-void forgetLoadedMedia();
 
 // What every slot shares: made at its accessor's first call, it enters
 // itself in the one list that forgetLoadedMedia() goes through.

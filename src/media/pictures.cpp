@@ -1,6 +1,6 @@
 #include "media/pictures.h"
 
-#include "media/media_slots.h"
+#include "media_slots.h"
 
 #define PELLORIA_DEFINE_PICTURE(name, file) \
   PELLORIA_MEDIA_ACCESSOR(platform::Picture, PictureSlot, name, file)

@@ -1,6 +1,6 @@
 #include "media/sounds.h"
 
-#include "media/media_slots.h"
+#include "media_slots.h"
 
 #define PELLORIA_DEFINE_SOUND(name, file) \
   PELLORIA_MEDIA_ACCESSOR(platform::SoundRef, SoundSlot, name, file)

@@ -10,7 +10,7 @@
 
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
-#include "media/media_slots.h"
+#include "media/media_cache.h"
 #include "platform/random_generator.h"
 #include "platform/testing/test_doubles.h"
 #include "ui/main/window1.h"

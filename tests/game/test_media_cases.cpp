@@ -26,7 +26,7 @@
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
 #include "game/brick_kinds.h"
-#include "media/media_slots.h"
+#include "media/media_cache.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
 #include "platform/module_audio.h"

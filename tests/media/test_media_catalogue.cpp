@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QtTest>
 
-#include "media/media_slots.h"
+#include "media/media_cache.h"
 #include "media_tables.h"
 #include "platform/files.h"
 #include "platform/pictures.h"

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "media/media_slots.h"
+#include "media/media_cache.h"
 #include "media_tables.h"
 #include "platform/files.h"
 #include "platform/testing/test_doubles.h"

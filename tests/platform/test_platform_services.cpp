@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <set>
 
+#include "platform/alerts.h"
 #include "platform/files.h"
 #include "platform/module_audio.h"
 #include "platform/modules.h"

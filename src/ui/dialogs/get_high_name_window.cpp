@@ -1,7 +1,7 @@
 #include "ui/dialogs/get_high_name_window.h"
 
 #include "app/zt_mod.h"
-#include "platform/services.h"
+#include "platform/alerts.h"
 #include "ui/main/window1.h"
 
 namespace {

@@ -35,9 +35,10 @@ class EdgeLocks;
 // are content-area coordinates. The content area is 700 x 580 when the window
 // is made, at least 400 x 500 and at most 32000 x 32000.
 //
-// Sources: construction, accessors, panes, window events and menu commands
-// in src/ui/main/; the engine in src/game/, one file per concern; the game
-// state itself in src/game/game_state.h.
+// Sources: construction and accessors in window1.cpp; the panes, window
+// events, menu commands and the engine beside it, one window1_<concern>.cpp
+// per concern; the game state itself in game/game_state.h (the window-free
+// game library, src/game).
 class Window1 : public QMainWindow, public game::GameState {
   Q_OBJECT
 
@@ -216,7 +217,7 @@ class Window1 : public QMainWindow, public game::GameState {
   bool FileResetWindowPosition_Action();
   bool FileVisitAmazon_Action();
 
-  // ---- Game-area drawing (src/game/draw_game_area.cpp) -----------------
+  // ---- Game-area drawing (window1_draw_game_area.cpp) -----------------
   // The game area's size at the previous paint. A paint that finds another
   // size while the game is not running puts paddles and ball at their start.
   std::int64_t oldw = 0;
@@ -229,71 +230,72 @@ class Window1 : public QMainWindow, public game::GameState {
   void invalidateFieldRect(const game::GameRect& r);
 
   // ---- Game engine, in method-table order --------------------------------
-  // Sources: src/game/<concern>.cpp, named after the concern.
+  // Sources: window1_<concern>.cpp, named after the concern.
 
-  void ChooseBallSize(std::int64_t code, bool interactive);        // choosers.cpp
-  void ChoosePaddleSize(std::int64_t code, bool interactive);      // choosers.cpp
-  void ChooseSpeed(std::int64_t code, bool interactive);           // choosers.cpp
-  bool yesnocancel(const QString& question);                       // game_setup.cpp
-  void docolorchange();                                            // choosers.cpp
-  void dodesignchange();                                           // choosers.cpp
-  void initializestuff();                                          // game_setup.cpp
-  void donewgame(std::int64_t paddles);                            // tick.cpp
-  void updatethemenus();                                           // choosers.cpp
-  void postprefs();                                                // choosers.cpp
-  std::int64_t getrandomnumber(std::int64_t lo, std::int64_t hi);  // game_setup.cpp
-  void clearhits();                                                // field.cpp
-  void initbricks(bool reset);                                     // field.cpp
-  void setlohiscore();                                             // scoring.cpp
-  void setbricktypes();                                            // field.cpp
-  void setbonusmultiplier(std::int64_t multiplier);                // scoring.cpp
-  void initball();                                                 // motion.cpp
-  void initpaddle();                                               // motion.cpp
-  void chooserandomdesign();                                       // field.cpp
+  void ChooseBallSize(std::int64_t code, bool interactive);        // window1_choosers.cpp
+  void ChoosePaddleSize(std::int64_t code, bool interactive);      // window1_choosers.cpp
+  void ChooseSpeed(std::int64_t code, bool interactive);           // window1_choosers.cpp
+  bool yesnocancel(const QString& question);                       // window1_game_setup.cpp
+  void docolorchange();                                            // window1_choosers.cpp
+  void dodesignchange();                                           // window1_choosers.cpp
+  void initializestuff();                                          // window1_game_setup.cpp
+  void donewgame(std::int64_t paddles);                            // window1_tick.cpp
+  void updatethemenus();                                           // window1_choosers.cpp
+  void postprefs();                                                // window1_choosers.cpp
+  std::int64_t getrandomnumber(std::int64_t lo, std::int64_t hi);  // window1_game_setup.cpp
+  void clearhits();                                                // window1_field.cpp
+  void initbricks(bool reset);                                     // window1_field.cpp
+  void setlohiscore();                                             // window1_scoring.cpp
+  void setbricktypes();                                            // window1_field.cpp
+  void setbonusmultiplier(std::int64_t multiplier);                // window1_scoring.cpp
+  void initball();                                                 // window1_motion.cpp
+  void initpaddle();                                               // window1_motion.cpp
+  void chooserandomdesign();                                       // window1_field.cpp
   void drawsinglebrickpict(platform::Graphics& g, std::int64_t column,
-                           std::int64_t row);                                 // draw_game_area.cpp
-  void playpellorinsound(std::int64_t kind);                                  // play_sounds.cpp
-  void delay(std::int64_t ticks);                                             // tick.cpp
-  void redomeasures();                                                        // motion.cpp
-  void setrandomcolors();                                                     // game_setup.cpp
-  void writemess(const QString& text);                                        // tick.cpp
-  void StartTheTimer();                                                       // game_setup.cpp
-  void MovePaddle();                                                          // motion.cpp
-  void checkfreeball();                                                       // scoring.cpp
-  void changethepelloriasound();                                              // play_sounds.cpp
-  void checkhit();                                                            // collisions.cpp
-  bool IsRectTouchingRect(const game::GameRect& a, const game::GameRect& b);  // collisions.cpp
+                           std::int64_t row);  // window1_draw_game_area.cpp
+  void playpellorinsound(std::int64_t kind);   // window1_play_sounds.cpp
+  void delay(std::int64_t ticks);              // window1_tick.cpp
+  void redomeasures();                         // window1_motion.cpp
+  void setrandomcolors();                      // window1_game_setup.cpp
+  void writemess(const QString& text);         // window1_tick.cpp
+  void StartTheTimer();                        // window1_game_setup.cpp
+  void MovePaddle();                           // window1_motion.cpp
+  void checkfreeball();                        // window1_scoring.cpp
+  void changethepelloriasound();               // window1_play_sounds.cpp
+  void checkhit();                             // window1_collisions.cpp
+  bool IsRectTouchingRect(const game::GameRect& a,
+                          const game::GameRect& b);  // window1_collisions.cpp
   void ConvertRectToSides(const game::GameRect& r, std::int64_t& left, std::int64_t& top,
-                          std::int64_t& right, std::int64_t& bottom);  // collisions.cpp
-  void MoveBall();                                                     // motion.cpp
-  void checkpaddle();                                                  // collisions.cpp
-  void dooops();                                                       // scoring.cpp
-  void SpeakIt(const QString& text);                                   // play_sounds.cpp
-  void talkarandomgood();                                              // play_sounds.cpp
-  void talkarandombad();                                               // play_sounds.cpp
-  void flashtogo();                                                    // tick.cpp
+                          std::int64_t& right, std::int64_t& bottom);  // window1_collisions.cpp
+  void MoveBall();                                                     // window1_motion.cpp
+  void checkpaddle();                                                  // window1_collisions.cpp
+  void dooops();                                                       // window1_scoring.cpp
+  void SpeakIt(const QString& text);                                   // window1_play_sounds.cpp
+  void talkarandomgood();                                              // window1_play_sounds.cpp
+  void talkarandombad();                                               // window1_play_sounds.cpp
+  void flashtogo();                                                    // window1_tick.cpp
   void figangle(std::int64_t offset, std::int64_t& direction,
-                std::int64_t& step);      // collisions.cpp
-  void eraseball();                       // draw_game_area.cpp
-  void delayanimate(std::int64_t ticks);  // tick.cpp
-  void sortscores();                      // scoring.cpp
-  void dothepanic();                      // motion.cpp
-  void showthecursor();                   // tick.cpp
-  void hidethecursor();                   // tick.cpp
-  void centerthemouse();                  // tick.cpp
-  void dopizzazz();                       // field.cpp
+                std::int64_t& step);      // window1_collisions.cpp
+  void eraseball();                       // window1_draw_game_area.cpp
+  void delayanimate(std::int64_t ticks);  // window1_tick.cpp
+  void sortscores();                      // window1_scoring.cpp
+  void dothepanic();                      // window1_motion.cpp
+  void showthecursor();                   // window1_tick.cpp
+  void hidethecursor();                   // window1_tick.cpp
+  void centerthemouse();                  // window1_tick.cpp
+  void dopizzazz();                       // window1_field.cpp
 
-  // ---- Run control and motion (src/game/tick.cpp, motion.cpp) ----------
+  // ---- Run control and motion (window1_tick.cpp, window1_motion.cpp) ----------
 
   // Paints at once every part of the window that waits to be repainted.
   void UpdateNow();
   // Serves the next ball from the reserve (the first of a game, or the next
   // after a lost one): the serve animation places it, the reserve pane
   // repaints, and the double note sounds before and after a short pause.
-  void serveball();  // tick.cpp
+  void serveball();  // window1_tick.cpp
   // The level-complete steps: a cleared field is replaced by a new one while
   // the ball stays in play.
-  void levelcomplete();  // motion.cpp
+  void levelcomplete();  // window1_motion.cpp
 
   // ---- The window's bounds (content area, screen pixels) ---------------
 
@@ -312,7 +314,7 @@ class Window1 : public QMainWindow, public game::GameState {
   Window1();
 
   void closeEvent(QCloseEvent* event) override;
-  // Window events (window_events.cpp): deactivation, keys, pointer motion
+  // Window events (window1_events.cpp): deactivation, keys, pointer motion
   // and the pointer leaving the window.
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -335,7 +337,7 @@ class Window1 : public QMainWindow, public game::GameState {
   std::array<QPointer<platform::Canvas>, 13> canvases_;
   QPointer<platform::TimerControl> timer_;
 
-  // Run control (src/game/tick.cpp).
+  // Run control (window1_tick.cpp).
   // Arranges MyTimer's next firing from the run state, so that an idle game
   // costs no firings at all.
   void scheduleTick();

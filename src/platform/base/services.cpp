@@ -34,11 +34,6 @@ Pointer& pointer() {
   return qtDefault<Pointer>(qt::makePointer);
 }
 
-Alerts& alerts() {
-  if (auto* s = installed().alerts) return *s;
-  return qtDefault<Alerts>(qt::makeAlerts);
-}
-
 Browser& browser() {
   if (auto* s = installed().browser) return *s;
   return qtDefault<Browser>(qt::makeBrowser);
@@ -66,6 +61,10 @@ ScopedServices::ScopedServices(const Services& replacements) : previous_(install
 
 ScopedServices::~ScopedServices() {
   installed() = previous_;
+}
+
+const Services& installedServices() {
+  return installed();
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "platform/qt_services.h"
+#include "platform/alerts.h"
 
 namespace platform::qt {
 namespace {
@@ -33,3 +33,14 @@ std::unique_ptr<Alerts> makeAlerts() {
 }
 
 }  // namespace platform::qt
+
+namespace platform {
+
+Alerts& alerts() {
+  if (auto* s = installedServices().alerts) return *s;
+  // Made on first use and kept for the whole process, as the other services.
+  static Alerts* service = qt::makeAlerts().release();
+  return *service;
+}
+
+}  // namespace platform

@@ -9,6 +9,7 @@
 
 #include "app/prefs_rules.h"
 #include "app/zt_mod.h"
+#include "platform/alerts.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/services.h"

@@ -6,6 +6,7 @@
 #include "app/prefs_record.h"
 #include "media/pictures.h"
 #include "media/sounds.h"
+#include "platform/alerts.h"
 #include "platform/errors.h"
 #include "platform/services.h"
 #include "ui/main/window1.h"

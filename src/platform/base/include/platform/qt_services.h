@@ -6,7 +6,8 @@
 
 #include "platform/services.h"
 
-// Factories of the Qt implementations behind the service interfaces.
+// Factories of the Qt implementations behind the service interfaces (the
+// alerts' is in platform/alerts.h).
 namespace platform::qt {
 
 // Milliseconds since an arbitrary start, never going back.
@@ -16,7 +17,6 @@ using MillisecondSource = std::function<std::int64_t()>;
 // started when the clock is made.
 std::unique_ptr<Clock> makeClock(MillisecondSource elapsedMs = {});
 std::unique_ptr<Pointer> makePointer();
-std::unique_ptr<Alerts> makeAlerts();
 std::unique_ptr<Browser> makeBrowser();
 
 }  // namespace platform::qt

@@ -81,9 +81,10 @@ class Speech {
   virtual void speak(const QString& text) = 0;
 };
 
+// The installed services, else the real ones. The alerts need widgets:
+// their accessor, platform::alerts(), is in platform/alerts.h.
 Clock& tickClock();
 Pointer& pointer();
-Alerts& alerts();
 Browser& browser();
 Audio& audio();
 Speech& speech();
@@ -109,5 +110,9 @@ class ScopedServices {
  private:
   Services previous_;
 };
+
+// What the ScopedServices objects alive now have installed; null entries
+// stand for the real services.
+const Services& installedServices();
 
 }  // namespace platform
