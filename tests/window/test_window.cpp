@@ -303,6 +303,10 @@ class WindowTest : public QObject {
     QCOMPARE(w.PelloriaSounds.size(), 44);
     QCOMPARE(w.ScoreDigitPicts.size(), 10);
     QCOMPARE(w.thecolors.size(), 26);
+    // The sounds and digits are read once the window is shown, before any
+    // hit or score; the design and bonus pictures wait for their panes.
+    for (std::int64_t i = 0; i < 44; ++i) QVERIFY(w.PelloriaSounds.fetched(i));
+    for (std::int64_t i = 0; i < 10; ++i) QVERIFY(w.ScoreDigitPicts.fetched(i));
     QVERIFY(w.DesignPictures(0));
     QCOMPARE(w.DesignPictures(0), DesignRandom());
     QCOMPARE(w.DesignPictures(13), Design13());

@@ -145,6 +145,10 @@ void Window1::build() {
   }
   Event_Open();
   show();
+  // Read after the window is asked onto the screen, so that it appears
+  // sooner; still before the first paint and the first brick hit.
+  ScoreDigitPicts.fetchAll();
+  PelloriaSounds.fetchAll();
 }
 
 void Window1::Layout() {

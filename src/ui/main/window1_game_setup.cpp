@@ -44,20 +44,6 @@ constexpr std::array<SoundAccessor, 44> kPlainBrickSounds = {
     s31, s32, s33, s34, s35, s36, s37, s38, s39, s40, s41, s42, s43, s44,
 };
 
-template <typename T, std::size_t N>
-game::Table<T> tableFrom(const std::array<T (*)(), N>& accessors) {
-  game::Table<T> table(N);
-  for (std::size_t i = 0; i < N; ++i) table(static_cast<std::int64_t>(i)) = accessors[i]();
-  return table;
-}
-
-// Each entry is taken from its accessor at its first use.
-template <std::size_t N>
-game::LazyTable<platform::Picture> lazyTableFrom(const std::array<PictureAccessor, N>& accessors) {
-  return game::LazyTable<platform::Picture>(N,
-                                            [&accessors](std::size_t i) { return accessors[i](); });
-}
-
 }  // namespace
 
 void Window1::initializestuff() {
@@ -82,13 +68,13 @@ void Window1::initializestuff() {
   RightPaddleRect = {};
   BallRect = {};
 
-  // The sounds are opened now, so that no brick hit waits for a file (each
-  // is decoded at its first play). The pictures are decoded when their pane
-  // first shows them, not before the window appears. A missing item leaves
-  // its entry empty.
-  DesignPictures = lazyTableFrom(kDesignPictures);
-  BonusPictures = lazyTableFrom(kBonusPictures);
-  PelloriaSounds = tableFrom(kPlainBrickSounds);
+  // Each entry is fetched at its first use; the window fetches the sounds
+  // once it is shown (Window1::build), so that no brick hit waits for a
+  // file. The pictures are decoded when their pane first shows them. A
+  // missing item leaves its entry empty.
+  DesignPictures = game::lazyTableFrom(kDesignPictures);
+  BonusPictures = game::lazyTableFrom(kBonusPictures);
+  PelloriaSounds = game::lazyTableFrom(kPlainBrickSounds);
 
   platform::TimerControl* timer = MyTimer();
   timer->setEnabled(false);

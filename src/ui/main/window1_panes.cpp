@@ -2,6 +2,7 @@
 // A pane that gets no picture from its accessor skips only that drawing; its
 // background and frame still draw.
 #include <QPointF>
+#include <array>
 
 #include "app/zt_mod.h"
 #include "game/sound_rule.h"
@@ -17,6 +18,9 @@ using platform::Picture;
 namespace {
 
 constexpr QRgb kFlashGrey = 0x999999;
+
+constexpr std::array<platform::Picture (*)(), 10> kDigitPictures = {d0, d1, d2, d3, d4,
+                                                                    d5, d6, d7, d8, d9};
 
 // White background in a black frame; the drawing colour ends black.
 void whiteCard(Window1& w, Graphics& g) {
@@ -91,8 +95,8 @@ void Window1::MessageArea_Paint(Canvas&, Graphics& g) {
 }
 
 void Window1::ScoreIndicator_Open(Canvas&) {
-  const platform::Picture digits[] = {d0(), d1(), d2(), d3(), d4(), d5(), d6(), d7(), d8(), d9()};
-  for (std::int64_t i = 0; i < 10; ++i) ScoreDigitPicts(i) = digits[i];
+  // Fetched at first use, or once the window is shown (Window1::build).
+  ScoreDigitPicts = game::lazyTableFrom(kDigitPictures);
 }
 
 void Window1::ScoreIndicator_Paint(Canvas&, Graphics& g) {

@@ -32,7 +32,7 @@ struct GameState {
   const QColor blackcolor = QColor::fromRgb(0x000000);
   const QColor yellowcolor = QColor::fromRgb(0xFFFF00);
   const QColor cyancolor = QColor::fromRgb(0x00FFFF);
-  game::Table<platform::Picture> ScoreDigitPicts{10};
+  game::LazyTable<platform::Picture> ScoreDigitPicts{10};
   // Entries 0..24 are the palette; entry 25 is never set.
   game::Table<QColor> thecolors{26, QColor::fromRgb(0x000000)};
   std::int64_t TotalBricks = 0;
@@ -95,7 +95,7 @@ struct GameState {
   // each decoded when it is first shown.
   game::LazyTable<platform::Picture> BonusPictures;
   // Empty until the window opens; then the plain-brick sounds at 0..43.
-  game::Table<platform::SoundRef> PelloriaSounds;
+  game::LazyTable<platform::SoundRef> PelloriaSounds;
   const QString OopsString = QStringLiteral("OOPS!");
   const QString GameOverString = QStringLiteral("Game Over");
   const QString ClickToPauseString = QStringLiteral("Click to Pause");

@@ -51,6 +51,10 @@ class LazyTable {
 
   std::int64_t size() const { return static_cast<std::int64_t>(items_.size()); }
   std::int64_t upperBound() const { return size() - 1; }
+  // Fetches every entry not fetched yet.
+  void fetchAll() {
+    for (std::int64_t i = 0; i < size(); ++i) fetchedIndex(i);
+  }
   // Whether the entry has been fetched; checks the index.
   bool fetched(std::int64_t index) const {
     platform::checkIndex(index, size());
@@ -72,6 +76,13 @@ class LazyTable {
   mutable std::vector<bool> fetched_;
   std::function<T(std::size_t)> fetch_;
 };
+
+// A table whose entry i is taken from accessors[i] at its first use. The
+// accessors must outlive the table.
+template <typename T, std::size_t N>
+LazyTable<T> lazyTableFrom(const std::array<T (*)(), N>& accessors) {
+  return LazyTable<T>(N, [&accessors](std::size_t i) { return accessors[i](); });
+}
 
 // The brick arrays: indices 0..10 in both dimensions, of which the game uses
 // rows and columns 0..9.
