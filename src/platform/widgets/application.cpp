@@ -5,7 +5,22 @@
 
 namespace platform {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+
+// Settings the toolkit reads once, when it starts; returns argc unchanged.
+int& beforeTheToolkitStarts(int& argc) {
+  // On X11 a repaint through a shared-memory image waits for the server's
+  // reply before the next paint may begin: a round trip, and two thread
+  // wake-ups, on every ball step. A plain image request needs no reply, and
+  // a ball step sends only a few small squares. A value the user set stands.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  return argc;
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv)
+    : QApplication(beforeTheToolkitStarts(argc), argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace platform {
@@ -27,10 +28,10 @@ void Canvas::open() {
   if (onOpen) onOpen(*this);
 }
 
-void Canvas::paintEvent(QPaintEvent*) {
+void Canvas::paintEvent(QPaintEvent* event) {
   if (!onPaint) return;
   QPainter painter(this);
-  Graphics g(painter, width(), height());
+  Graphics g(painter, width(), height(), event->region());
   onPaint(*this, g);
 }
 

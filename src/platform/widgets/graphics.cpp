@@ -10,6 +10,15 @@ Graphics::Graphics(QPainter& painter, int width, int height)
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
+Graphics::Graphics(QPainter& painter, int width, int height, const QRegion& asked)
+    : Graphics(painter, width, height) {
+  asked_ = asked;
+}
+
+bool Graphics::reaches(int x, int y, int w, int h) const {
+  return asked_.isEmpty() || asked_.intersects(QRect(x, y, w, h));
+}
+
 void Graphics::setForeColor(const QColor& color) {
   color_ = color;
 }

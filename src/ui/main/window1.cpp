@@ -202,6 +202,10 @@ void Window1::CreateControls0() {
       canvas->onMouseExit = [this, h = spec.mouseExit](Canvas& c) { (this->*h)(c); };
     }
   }
+  // The game area paints every one of its pixels (frame and background), so
+  // nothing beneath it is painted first: a ball step then costs only its
+  // own few squares.
+  GameArea()->setAttribute(Qt::WA_OpaquePaintEvent);
 
   auto* timer = new platform::TimerControl(this);
   platform::registerControl(timer, QStringLiteral("MyTimer"));

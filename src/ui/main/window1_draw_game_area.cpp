@@ -1,7 +1,7 @@
 // The one drawing of the playing field: every paint draws the whole area
 // from the game state, frame, background, paddles, bricks and ball, and Qt
 // keeps the pixels inside the parts asked for. Motion asks for the parts it
-// changed only.
+// changed only, and bricks outside those parts are not drawn at all.
 #include <array>
 
 #include "app/zt_mod.h"
@@ -77,6 +77,8 @@ void Window1::GameArea_Paint(platform::Canvas& c, platform::Graphics& g) {
   for (int row = 0; row < designs::kRows; ++row) {
     for (int column = 0; column < designs::kColumns; ++column) {
       const game::GameRect& r = BrickRect(row, column);
+      // A ball step asks for a few small squares: most bricks lie outside.
+      if (!g.reaches(px(r.left), px(r.top), px(r.width), px(r.height))) continue;
       if (BrickHit(row, column) != 0) {
         g.setForeColor(background);
         fillInset(g, r);

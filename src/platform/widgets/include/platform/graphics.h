@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QRegion>
 #include <QString>
 
 #include "platform/pictures.h"
@@ -14,9 +15,15 @@ namespace platform {
 class Graphics {
  public:
   Graphics(QPainter& painter, int width, int height);
+  // For a paint asked for only part of the area: what lies outside `asked`
+  // is kept as it is, whatever is drawn there.
+  Graphics(QPainter& painter, int width, int height, const QRegion& asked);
 
   int width() const { return width_; }
   int height() const { return height_; }
+  // Whether a rectangle reaches into the part of the area this paint is
+  // for; drawing that does not need not be done.
+  bool reaches(int x, int y, int w, int h) const;
 
   // Holds for the later calls of the same paint.
   void setForeColor(const QColor& color);
@@ -44,6 +51,7 @@ class Graphics {
   QPainter& painter_;
   int width_;
   int height_;
+  QRegion asked_;  // empty: the whole area
   QColor color_ = Qt::black;
 };
 
