@@ -12,10 +12,6 @@ class PlatformControlsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // The application has Qt send X11 repaints as plain image requests, which
-  // await no reply from the server. (The suite runs without the variable set.)
-  void x11RepaintsAwaitNoReply() { QCOMPARE(qgetenv("QT_XCB_NO_MITSHM"), QByteArray("1")); }
-
   void canvasHandsEventsToItsHandlers() {
     QWidget window;
     window.resize(200, 200);

@@ -7,20 +7,27 @@ namespace platform {
 
 namespace {
 
-// Settings the toolkit reads once, when it starts; returns argc unchanged.
+// On X11 a repaint through a shared-memory image waits for the server's
+// reply before the next paint may begin: a round trip, and two thread
+// wake-ups, on every ball step. A plain image request needs no reply, and a
+// ball step sends only a few small squares. The toolkit reads this setting
+// once, when it starts. A value the user set stands.
+constexpr const char* kNoSharedImages = "QT_XCB_NO_MITSHM";
+bool setForTheToolkitOnly = false;
+
 int& beforeTheToolkitStarts(int& argc) {
-  // On X11 a repaint through a shared-memory image waits for the server's
-  // reply before the next paint may begin: a round trip, and two thread
-  // wake-ups, on every ball step. A plain image request needs no reply, and
-  // a ball step sends only a few small squares. A value the user set stands.
-  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  setForTheToolkitOnly = !qEnvironmentVariableIsSet(kNoSharedImages);
+  if (setForTheToolkitOnly) qputenv(kNoSharedImages, "1");
   return argc;
 }
 
 }  // namespace
 
 Application::Application(int& argc, char** argv)
-    : QApplication(beforeTheToolkitStarts(argc), argv) {}
+    : QApplication(beforeTheToolkitStarts(argc), argv) {
+  // Not handed on to the programs the game starts (a web browser).
+  if (setForTheToolkitOnly) qunsetenv(kNoSharedImages);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {
