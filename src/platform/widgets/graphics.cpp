@@ -4,15 +4,10 @@
 
 namespace platform {
 
-Graphics::Graphics(QPainter& painter, int width, int height)
-    : painter_(painter), width_(width), height_(height) {
+Graphics::Graphics(QPainter& painter, int width, int height, const QRegion& asked)
+    : painter_(painter), width_(width), height_(height), asked_(asked) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
-}
-
-Graphics::Graphics(QPainter& painter, int width, int height, const QRegion& asked)
-    : Graphics(painter, width, height) {
-  asked_ = asked;
 }
 
 bool Graphics::reaches(int x, int y, int w, int h) const {

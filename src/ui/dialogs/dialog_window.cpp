@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPalette>
 
+#include "game/game_state.h"
 #include "media/pictures.h"
 #include "ui/main/window1.h"
 
@@ -38,7 +39,9 @@ QLabel* DialogWindow::makeBlackLabel(ControlRef<QLabel>& ref, const QRect& bound
 }
 
 void DialogWindow::paintGameKindIcon(platform::Graphics& g, std::int64_t kind) {
-  const platform::Picture icon = kind == 0 ? ztp1() : kind == 1 ? ztp2() : ztp4();
+  const platform::Picture icon = kind == game::kOnePaddleSlot   ? ztp1()
+                                 : kind == game::kTwoPaddleSlot ? ztp2()
+                                                                : ztp4();
   g.drawPictureScaled(icon, 0, 0, g.width(), g.height());
 }
 

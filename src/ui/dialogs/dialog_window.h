@@ -80,8 +80,8 @@ class DialogWindow : public QDialog {
   // A label whose text is drawn black, whatever colour the style gives text.
   QLabel* makeBlackLabel(ControlRef<QLabel>& ref, const QRect& bounds, const QString& text);
 
-  // The icon of a game kind (0: one paddle, 1: two, any other: four), scaled
-  // to the whole paint area.
+  // The icon of a game-kind slot (game::kOnePaddleSlot, kTwoPaddleSlot, any
+  // other: four paddles), scaled to the whole paint area.
   static void paintGameKindIcon(platform::Graphics& g, std::int64_t kind);
 
  private:

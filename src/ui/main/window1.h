@@ -217,7 +217,7 @@ class Window1 : public QMainWindow, public game::GameState {
   bool FileResetWindowPosition_Action();
   bool FileVisitAmazon_Action();
 
-  // ---- Game-area drawing (window1_draw_game_area.cpp) -----------------
+  // ---- Game-area drawing (window1_draw_game_area.cpp) -------------------
   // The game area's size at the previous paint. A paint that finds another
   // size while the game is not running puts paddles and ball at their start.
   std::int64_t oldw = 0;
@@ -285,7 +285,7 @@ class Window1 : public QMainWindow, public game::GameState {
   void centerthemouse();                  // window1_tick.cpp
   void dopizzazz();                       // window1_field.cpp
 
-  // ---- Run control and motion (window1_tick.cpp, window1_motion.cpp) ----------
+  // ---- Run control and motion (window1_tick.cpp, window1_motion.cpp) ---
 
   // Paints at once every part of the window that waits to be repainted.
   void UpdateNow();

@@ -14,10 +14,9 @@ namespace platform {
 // the rectangle, fills cover exactly width x height pixels.
 class Graphics {
  public:
-  Graphics(QPainter& painter, int width, int height);
-  // For a paint asked for only part of the area: what lies outside `asked`
-  // is kept as it is, whatever is drawn there.
-  Graphics(QPainter& painter, int width, int height, const QRegion& asked);
+  // `asked`: the part of the area this paint is for (empty: all of it);
+  // what lies outside it is kept as it is, whatever is drawn there.
+  Graphics(QPainter& painter, int width, int height, const QRegion& asked = QRegion());
 
   int width() const { return width_; }
   int height() const { return height_; }
