@@ -28,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -48,15 +49,14 @@ class MapWatch {
  public:
   MapWatch() {
     connection_ = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection_)) return;
+    if (!ok()) return;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection_, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection_);
-    ok_ = true;
   }
   ~MapWatch() { xcb_disconnect(connection_); }
-  bool ok() const { return ok_; }
+  bool ok() const { return !xcb_connection_has_error(connection_); }
 
   void forgetPending() {
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) std::free(event);
@@ -83,19 +83,46 @@ class MapWatch {
 
  private:
   xcb_connection_t* connection_ = nullptr;
-  bool ok_ = false;
 };
 
-QProcessEnvironment probeEnvironment(const QTemporaryDir& home) {
+QString probePath(const QString& name) {
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/helpers/") + name;
+}
+
+// One run of a probe, in a fresh home and preferences folder.
+struct ProbeRun {
+  long long startedNs = 0;         // just before the process started
+  QList<QList<QByteArray>> lines;  // its output, each line as words
+  bool ended = false;              // it ended within a minute
+};
+
+// Runs probe `name` to its end. `whileRunning` runs right after the start
+// (the map watch waits there); `extra` adds to the environment.
+ProbeRun runProbe(const QString& name, const QStringList& arguments,
+                  const QProcessEnvironment& extra = {},
+                  const std::function<void()>& whileRunning = {}) {
+  QTemporaryDir home;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("HOME"), home.path());
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  return env;
-}
-
-QString probePath(const QString& name) {
-  return QCoreApplication::applicationDirPath() + QStringLiteral("/helpers/") + name;
+  env.insert(extra);
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.setStandardErrorFile(QProcess::nullDevice());
+  ProbeRun run;
+  run.startedNs = nowNs();
+  process.start(probePath(name), arguments);
+  if (whileRunning) whileRunning();
+  run.ended = process.waitForFinished(60000);
+  if (!run.ended) {
+    process.kill();
+    return run;
+  }
+  for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+    run.lines.append(line.split(' '));
+  }
+  return run;
 }
 
 struct Start {
@@ -105,24 +132,15 @@ struct Start {
 
 // Runs one probe and times it to its window's map and first Expose.
 Start timeToMap(MapWatch& watch, const QString& name) {
-  QTemporaryDir home;
-  QProcess process;
-  process.setProcessEnvironment(probeEnvironment(home));
-  process.setStandardErrorFile(QProcess::nullDevice());
   watch.forgetPending();
-  const long long started = nowNs();
-  process.start(probePath(name), {QStringLiteral("0")});
-  const long long mapped = watch.nextMapNs();
+  long long mapped = -1;
+  const ProbeRun run =
+      runProbe(name, {QStringLiteral("0")}, {}, [&] { mapped = watch.nextMapNs(); });
   Start result;
-  if (mapped >= 0) result.mappedMs = (mapped - started) / 1e6;
-  if (!process.waitForFinished(60000)) {
-    process.kill();
-    return result;
-  }
-  for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
-    const QList<QByteArray> words = line.split(' ');
+  if (mapped >= 0) result.mappedMs = (mapped - run.startedNs) / 1e6;
+  for (const QList<QByteArray>& words : run.lines) {
     if (words.size() == 2 && words[0] == "exposed") {
-      result.exposedMs = (words[1].toLongLong() - started) / 1e6;
+      result.exposedMs = (words[1].toLongLong() - run.startedNs) / 1e6;
     }
   }
   return result;
@@ -130,17 +148,7 @@ Start timeToMap(MapWatch& watch, const QString& name) {
 
 // Runs one probe to its memory reading, in KiB.
 long residentKib(const QString& name) {
-  QTemporaryDir home;
-  QProcess process;
-  process.setProcessEnvironment(probeEnvironment(home));
-  process.setStandardErrorFile(QProcess::nullDevice());
-  process.start(probePath(name), {QString::number(kMemoryAfterMs)});
-  if (!process.waitForFinished(60000)) {
-    process.kill();
-    return -1;
-  }
-  for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
-    const QList<QByteArray> words = line.split(' ');
+  for (const QList<QByteArray>& words : runProbe(name, {QString::number(kMemoryAfterMs)}).lines) {
     if (words.size() == 2 && words[0] == "rss_kib") return words[1].toLong();
   }
   return -1;
@@ -154,20 +162,11 @@ struct FirstSound {
 };
 
 FirstSound firstSound(const QString& driver) {
-  QTemporaryDir home;
-  QProcessEnvironment env = probeEnvironment(home);
-  if (!driver.isEmpty()) env.insert(QStringLiteral("SDL_AUDIODRIVER"), driver);
-  QProcess process;
-  process.setProcessEnvironment(env);
-  process.setStandardErrorFile(QProcess::nullDevice());
-  process.start(probePath(QStringLiteral("probe_first_sound")), {});
+  QProcessEnvironment extra;
+  if (!driver.isEmpty()) extra.insert(QStringLiteral("SDL_AUDIODRIVER"), driver);
   FirstSound result;
-  if (!process.waitForFinished(60000)) {
-    process.kill();
-    return result;
-  }
-  for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
-    const QList<QByteArray> words = line.split(' ');
+  for (const QList<QByteArray>& words :
+       runProbe(QStringLiteral("probe_first_sound"), {}, extra).lines) {
     if (words.size() == 4 && words[0] == "first_sound") {
       result.delayMs = words[1].toDouble();
       result.askMs = words[2].toDouble();

@@ -28,6 +28,7 @@
 #include "app/prefs_rules.h"
 #include "app/zt_mod.h"
 #include "platform/services.h"
+#include "platform/testing/test_doubles.h"
 
 namespace {
 
@@ -112,23 +113,11 @@ void checkSlots(Array& array) {
   for (auto& slot : array.raw()) checkSlot(slot);
 }
 
-// Counts the beeps; any other alert is a fault here.
-class CountingAlerts final : public platform::Alerts {
- public:
-  void beep() override { ++beeps; }
-  void showMessage(const QString&) override { require(false, "the load shows no message"); }
-  platform::Answer askYesNoCancel(const QString&) override {
-    require(false, "the load asks nothing");
-    return platform::Answer::Cancel;
-  }
-  int beeps = 0;
-};
-
 // The application object with its preferences folder in a temporary folder,
 // made once for the whole run and kept until the process ends.
 struct Loader {
   QTemporaryDir folder;
-  CountingAlerts alerts;
+  platform::testing::FakeAlerts alerts;  // counts the beeps
   PelloriaPro* app = nullptr;
   platform::ScopedServices* services = nullptr;
 };
@@ -143,6 +132,8 @@ Loader& loader() {
     static char name[] = "fuzz_prefs";
     static char* argv[] = {name, nullptr};
     l->app = new PelloriaPro(argc, argv);
+    // Any message box is a fault here, found while it would show.
+    l->alerts.whileShowing = [] { require(false, "the load shows no message"); };
     l->services = new platform::ScopedServices({.alerts = &l->alerts});
     return l;
   }();
@@ -163,6 +154,7 @@ void checkLoadFromFile(const QByteArray& file, bool valid, const QByteArray& exp
   require(l.app->gettheprefs() == valid, "the load is true exactly for a valid file");
   require(ZTMod::ps.stringValue() == expected, "the load leaves the file content or defaults");
   require(l.alerts.beeps - beeps == (valid ? 0 : 1), "one beep for an invalid file, none else");
+  require(l.alerts.questions.isEmpty(), "the load asks nothing");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
   libsdl2-mixer-dev libjpeg62-turbo-dev
   libbenchmark-dev libxcb1-dev
-  xvfb xauth fonts-dejavu-core  # a real X server for checks by hand (xvfb-run -a); fixed text metrics
+  xvfb xauth fonts-dejavu-core  # a real X server (xvfb-run -a) for a test, the benchmarks and checks by hand; fixed text metrics
   strace desktop-file-utils  # the tests of the installed game and of its desktop entry
   "$@"
 )

@@ -3,7 +3,6 @@
 // module, opens the device and decodes the file; the UI thread only asks.
 // Prints "first_sound <ms> <ui ms> played|silent" and "next_play <ui ms>".
 #include <QCoreApplication>
-#include <QDir>
 #include <chrono>
 #include <cstdio>
 
@@ -20,11 +19,10 @@ double msSince(std::chrono::steady_clock::time_point start) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  // This probe lives one folder deeper than the game.
-  const QString build = QCoreApplication::applicationDirPath() + QStringLiteral("/../..");
-  platform::ModuleAudio audio(QDir::cleanPath(build + QStringLiteral("/lib/pelloria-pro")));
+  // The build tree's sound module and media.
+  platform::ModuleAudio audio(QStringLiteral(PELLORIA_BUILD_MODULES));
   const platform::SoundRef sound =
-      audio.open(QDir::cleanPath(build + QStringLiteral("/Resources/doublenote.wav")));
+      audio.open(QStringLiteral(PELLORIA_BUILD_RESOURCES "/doublenote.wav"));
   if (!sound) return 1;
   auto start = std::chrono::steady_clock::now();
   sound->play();

@@ -1,5 +1,4 @@
 // The game's own start, as src/main.cpp runs it.
-#include <QDir>
 #include <QTimer>
 
 #include "app/pelloria_pro.h"
@@ -11,10 +10,9 @@
 int main(int argc, char** argv) {
   PelloriaPro app(argc, argv);
   probe::install(app, probe::memoryAfterMs(argc, argv));
-  // This probe lives one folder deeper than the game.
-  const QString build = QCoreApplication::applicationDirPath() + QStringLiteral("/../..");
-  platform::setResourcesFolder(QDir::cleanPath(build + QStringLiteral("/Resources")));
-  platform::modules::setFolder(QDir::cleanPath(build + QStringLiteral("/lib/pelloria-pro")));
+  // The build tree's media and modules, where the game finds them.
+  platform::setResourcesFolder(QStringLiteral(PELLORIA_BUILD_RESOURCES));
+  platform::modules::setFolder(QStringLiteral(PELLORIA_BUILD_MODULES));
   QTimer::singleShot(0, &app, [&app] { ui::startPelloriaPro(app); });
   return PelloriaPro::exec();
 }

@@ -1,11 +1,13 @@
 #include "pictures_jpeg.h"
 
 // The library's header needs size_t and FILE declared before it.
-#include <jpeglib.h>
-
-#include <csetjmp>
 #include <cstddef>
 #include <cstdio>
+// clang-format off
+#include <jpeglib.h>
+// clang-format on
+
+#include <csetjmp>
 #include <cstdlib>
 
 namespace mediagen::jpeg {
