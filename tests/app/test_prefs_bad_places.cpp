@@ -14,7 +14,7 @@
 #include "platform/files.h"
 #include "platform/testing/test_doubles.h"
 #include "support/bytes_read.h"
-#include "support/scoped_config_home.h"
+#include "support/scoped_environment.h"
 #include "support/test_main.h"
 
 using pelloria::test::ScopedConfigHome;

@@ -13,7 +13,7 @@
 #include "app/zt_mod.h"
 #include "platform/files.h"
 #include "platform/testing/test_doubles.h"
-#include "support/scoped_config_home.h"
+#include "support/scoped_environment.h"
 #include "support/test_main.h"
 
 using pelloria::test::ScopedConfigHome;

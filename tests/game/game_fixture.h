@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QList>
+#include <QPoint>
 #include <QPointer>
 #include <QtTest>
 #include <functional>
@@ -169,13 +170,33 @@ inline std::shared_ptr<int> GameFixture::countCloses() {
   return count;
 }
 
+// The cells (column, row) of the field's bricks, rows and columns 0..9, for
+// which `holds(row, column)` is true, row by row.
+template <typename Holds>
+QList<QPoint> bricksWhere(Holds holds) {
+  QList<QPoint> cells;
+  for (int row = 0; row < 10; ++row) {
+    for (int column = 0; column < 10; ++column) {
+      if (holds(row, column)) cells.append(QPoint(column, row));
+    }
+  }
+  return cells;
+}
+
+// Runs `seen` at every paint of a canvas from now on, before its own
+// handler, which still draws.
+inline void onEachPaint(platform::Canvas* canvas, std::function<void()> seen) {
+  canvas->onPaint = [seen = std::move(seen), inner = canvas->onPaint](platform::Canvas& c,
+                                                                      platform::Graphics& g) {
+    seen();
+    if (inner) inner(c, g);
+  };
+}
+
 // Counts the paints of a canvas from now on; its own handler still draws.
 inline std::shared_ptr<int> countPaints(platform::Canvas* canvas) {
   auto count = std::make_shared<int>(0);
-  canvas->onPaint = [count, inner = canvas->onPaint](platform::Canvas& c, platform::Graphics& g) {
-    ++*count;
-    if (inner) inner(c, g);
-  };
+  onEachPaint(canvas, [count] { ++*count; });
   return count;
 }
 

@@ -4,6 +4,7 @@
 #include "game/game_fixture.h"
 #include "support/test_main.h"
 
+using pelloria::test::bricksWhere;
 using pelloria::test::countPaints;
 using pelloria::test::GameFixture;
 using platform::Canvas;
@@ -53,13 +54,7 @@ QList<qint64> kindsOf(const Window1& w) {
 
 // The cells (column, row) of the knocked-out bricks, row by row.
 QList<QPoint> hitsOf(const Window1& w) {
-  QList<QPoint> hits;
-  for (int row = 0; row < 10; ++row) {
-    for (int column = 0; column < 10; ++column) {
-      if (w.BrickHit(row, column) != 0) hits.append(QPoint(column, row));
-    }
-  }
-  return hits;
+  return bricksWhere([&w](int row, int column) { return w.BrickHit(row, column) != 0; });
 }
 
 }  // namespace

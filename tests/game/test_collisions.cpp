@@ -6,7 +6,9 @@
 #include "game/game_fixture.h"
 #include "support/test_main.h"
 
+using pelloria::test::bricksWhere;
 using pelloria::test::GameFixture;
+using pelloria::test::onEachPaint;
 
 Q_DECLARE_METATYPE(game::GameRect)
 
@@ -52,20 +54,13 @@ const QString kNewPlainSound = QStringLiteral("a new plain-brick sound");
 // The score at every paint of the score pane from now on.
 std::shared_ptr<QList<std::int32_t>> scoresShown(Window1& w) {
   auto shown = std::make_shared<QList<std::int32_t>>();
-  platform::Canvas* pane = w.ScoreIndicator();
-  pane->onPaint = [shown, &w, inner = pane->onPaint](platform::Canvas& c, platform::Graphics& g) {
-    shown->append(w.score);
-    if (inner) inner(c, g);
-  };
+  onEachPaint(w.ScoreIndicator(), [shown, &w] { shown->append(w.score); });
   return shown;
 }
 
 int bricksOut(const Window1& w) {
-  int out = 0;
-  for (int row = 0; row < 10; ++row) {
-    for (int column = 0; column < 10; ++column) out += w.BrickHit(row, column) != 0 ? 1 : 0;
-  }
-  return out;
+  return static_cast<int>(
+      bricksWhere([&w](int row, int column) { return w.BrickHit(row, column) != 0; }).size());
 }
 
 }  // namespace
@@ -408,8 +403,6 @@ void TestCollisions::sidePaddles() {
   QCOMPARE(f.platform.audio.played, QStringList({"hitpaddle.wav"}));
 }
 
-// The last ball missed in a corner of a 4-paddle game, by the bottom and the
-// right paddle at once: the game ends once and stays over.
 // Each paddle line is tested from the first place the ball reaches it, and
 // not a pixel before: bottom at ypos 398, top at 21, sides at xpos 629 and 21
 // (ball 16). The paddles stand away, so a tested line loses the ball.
@@ -443,6 +436,8 @@ void TestCollisions::linesStartWhereTheBallReachesThem() {
   QCOMPARE(f.platform.audio.played.contains("loseball.wav"), tested);
 }
 
+// The last ball missed in a corner of a 4-paddle game, by the bottom and the
+// right paddle at once: the game ends once and stays over.
 void TestCollisions::cornerLossEndsTheGameOnce() {
   GameFixture f;
   Window1& w = inPlay(f, 2);

@@ -14,6 +14,7 @@
 #include "platform/pictures.h"
 #include "support/test_main.h"
 
+using pelloria::test::bricksWhere;
 using pelloria::test::GameFixture;
 
 namespace {
@@ -410,11 +411,8 @@ Window1& fieldOfKind(GameFixture& f, std::int64_t kind) {
 
 // How many bricks show the bonus face of kind 6.
 int bonusFaces(const Window1& w) {
-  int faces = 0;
-  for (int row = 0; row < 10; ++row) {
-    for (int column = 0; column < 10; ++column) faces += w.BrickType(row, column) == 6 ? 1 : 0;
-  }
-  return faces;
+  return static_cast<int>(
+      bricksWhere([&w](int row, int column) { return w.BrickType(row, column) == 6; }).size());
 }
 
 }  // namespace

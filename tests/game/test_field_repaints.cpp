@@ -10,6 +10,7 @@
 #include "game/game_fixture.h"
 #include "support/test_main.h"
 
+using pelloria::test::bricksWhere;
 using pelloria::test::GameFixture;
 
 namespace {
@@ -166,14 +167,11 @@ class Player {
   qsizetype ballsLost() const {
     return f_.platform.audio.played.count(QStringLiteral("loseball.wav"));
   }
-  int specialBricksOut() const {
-    int n = 0;
-    for (int row = 0; row < 10; ++row) {
-      for (int column = 0; column < 10; ++column) {
-        if (w_.BrickHit(row, column) != 0 && w_.BrickType(row, column) != 0) ++n;
-      }
-    }
-    return n;
+  qsizetype specialBricksOut() const {
+    return bricksWhere([this](int row, int column) {
+             return w_.BrickHit(row, column) != 0 && w_.BrickType(row, column) != 0;
+           })
+        .size();
   }
 
  private:

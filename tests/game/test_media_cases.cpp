@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -413,8 +412,11 @@ int playScriptedSession(QStringList& reached) {
   return errors + lastChanceErrors();
 }
 
-QStringList mediaFiles() {
-  return QDir(QStringLiteral(PELLORIA_TEST_RESOURCES)).entryList(QDir::Files, QDir::Name);
+// The generated media files, sorted; listed once, every case folder copies them.
+const QStringList& mediaFiles() {
+  static const QStringList files =
+      QDir(QStringLiteral(PELLORIA_TEST_RESOURCES)).entryList(QDir::Files, QDir::Name);
+  return files;
 }
 
 // How a case damages its file: by their place in the sorted list, the files

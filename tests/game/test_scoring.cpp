@@ -16,6 +16,7 @@
 
 using pelloria::test::GameFixture;
 using pelloria::test::ModalDriver;
+using pelloria::test::onEachPaint;
 
 namespace {
 
@@ -121,11 +122,9 @@ void answerGameOver(ModalDriver& modal, GameOverView& view, const QString& name,
 // the pane at once.
 std::shared_ptr<QStringList> recordMessages(Window1& w) {
   auto shown = std::make_shared<QStringList>();
-  platform::Canvas* pane = w.MessageArea();
-  pane->onPaint = [shown, &w, inner = pane->onPaint](platform::Canvas& c, platform::Graphics& g) {
+  onEachPaint(w.MessageArea(), [shown, &w] {
     if (shown->isEmpty() || shown->last() != w.MessageText) shown->append(w.MessageText);
-    if (inner) inner(c, g);
-  };
+  });
   return shown;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/random_generator.h"
 #include "platform/speech_queue.h"
 #include "platform/testing/test_doubles.h"
+#include "support/scoped_environment.h"
 #include "support/test_main.h"
 
 using namespace platform;
@@ -56,28 +57,6 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   QVERIFY(f.open(QIODevice::WriteOnly));
   f.write(bytes);
-}
-
-// Runs `run` with the environment variables set, then puts them back as they
-// were (unset when they were unset).
-template <typename Run>
-auto withEnvironment(const QMap<const char*, QString>& variables, const Run& run) {
-  QMap<const char*, std::optional<QByteArray>> before;
-  for (auto it = variables.begin(); it != variables.end(); ++it) {
-    before[it.key()] = qEnvironmentVariableIsSet(it.key())
-                           ? std::optional<QByteArray>(qgetenv(it.key()))
-                           : std::nullopt;
-    qputenv(it.key(), it.value().toUtf8());
-  }
-  const auto result = run();
-  for (auto it = before.begin(); it != before.end(); ++it) {
-    if (it.value()) {
-      qputenv(it.key(), *it.value());
-    } else {
-      qunsetenv(it.key());
-    }
-  }
-  return result;
 }
 
 }  // namespace
@@ -198,11 +177,11 @@ class PlatformServicesTest : public QObject {
         QVERIFY(QDir().mkpath(place));
       }
     }
-    const QString found = withEnvironment(
-        {{"XDG_DATA_HOME", root.filePath("home")},
-         {"XDG_DATA_DIRS", root.filePath("nothing") + ':' + root.filePath("system")}},
-        [&] { return resourcesFolderFor(root.filePath("prefix/bin")); });
-    QCOMPARE(found, places.value(expected));
+    const pelloria::test::ScopedEnvironmentVariable dataHome("XDG_DATA_HOME",
+                                                             root.filePath("home"));
+    const pelloria::test::ScopedEnvironmentVariable dataDirs(
+        "XDG_DATA_DIRS", root.filePath("nothing") + ':' + root.filePath("system"));
+    QCOMPARE(resourcesFolderFor(root.filePath("prefix/bin")), places.value(expected));
   }
 
   void preferencesFolderFollowsXdgConfigHome() {

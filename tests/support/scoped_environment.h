@@ -3,22 +3,40 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 namespace pelloria::test {
 
-// Points the preferences folder ($XDG_CONFIG_HOME) elsewhere for the life of
-// the object.
-class ScopedConfigHome {
+// Sets an environment variable for the life of the object, then puts it back
+// as it was (unset when it was unset).
+class ScopedEnvironmentVariable {
  public:
-  explicit ScopedConfigHome(const QString& path) : previous_(qgetenv("XDG_CONFIG_HOME")) {
-    qputenv("XDG_CONFIG_HOME", path.toUtf8());
+  ScopedEnvironmentVariable(const char* name, const QString& value)
+      : name_(name),
+        previous_(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt) {
+    qputenv(name_, value.toUtf8());
   }
-  ~ScopedConfigHome() { qputenv("XDG_CONFIG_HOME", previous_); }
-  ScopedConfigHome(const ScopedConfigHome&) = delete;
-  ScopedConfigHome& operator=(const ScopedConfigHome&) = delete;
+  ~ScopedEnvironmentVariable() {
+    if (previous_) {
+      qputenv(name_, *previous_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+  ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;
+  ScopedEnvironmentVariable& operator=(const ScopedEnvironmentVariable&) = delete;
 
  private:
-  QByteArray previous_;
+  const char* name_;
+  std::optional<QByteArray> previous_;
+};
+
+// Points the preferences folder ($XDG_CONFIG_HOME) elsewhere for the life of
+// the object.
+class ScopedConfigHome : public ScopedEnvironmentVariable {
+ public:
+  explicit ScopedConfigHome(const QString& path)
+      : ScopedEnvironmentVariable("XDG_CONFIG_HOME", path) {}
 };
 
 }  // namespace pelloria::test
