@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,6 +56,8 @@ struct KillReport {
   // Other entries left in the folder: a save killed between placing its
   // finished temporary file and renaming it leaves that file behind.
   int leftovers = 0;
+  // What of them a start more than a minute later leaves: must stay 0.
+  int leftoversAfterALaterStart = 0;
   QString firstFault;
 };
 
@@ -139,9 +142,23 @@ inline KillReport killDuringSave(int kills, quint32 seed) {
     }
     generation = found;
   }
-  const QFileInfo info(path);
-  report.leftovers = static_cast<int>(
-      info.dir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size() - 1);
+  const QDir folder = QFileInfo(path).dir();
+  const auto others = [&folder] {
+    return static_cast<int>(
+        folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size() - 1);
+  };
+  report.leftovers = others();
+  // The next start, more than a minute after the last kill: the files are
+  // dated back instead of waiting.
+  const QDateTime longAgo =
+      QDateTime::currentDateTimeUtc().addSecs(-2 * PelloriaPro::kStrayTemporaryFileAge);
+  for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+    QFile file(folder.filePath(name));
+    if (file.open(QIODevice::ReadWrite))
+      file.setFileTime(longAgo, QFileDevice::FileModificationTime);
+  }
+  App()->removeStrayTemporaryFiles();
+  report.leftoversAfterALaterStart = others();
   return report;
 }
 

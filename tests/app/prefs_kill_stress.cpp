@@ -1,5 +1,6 @@
 // make stress: 1000 saves of the preferences killed at random moments; after
-// each kill the file must hold the previous record or a newer one, whole.
+// each kill the file must hold the previous record or a newer one, whole,
+// and a start a minute later must leave no temporary file behind.
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -19,10 +20,12 @@ int main(int argc, char** argv) {
   const auto r = pelloria::stress::killDuringSave(kills, QRandomGenerator::global()->generate());
   std::printf(
       "stress: %d kills during saves; old record kept %d, new record in place %d, damaged %d, "
-      "files left over %d, beeps %d\n",
-      r.kills, r.oldRecord, r.newRecord, r.damaged, r.leftovers, fakes.alerts.beeps);
+      "files left over %d, after a later start %d, beeps %d, messages %d\n",
+      r.kills, r.oldRecord, r.newRecord, r.damaged, r.leftovers, r.leftoversAfterALaterStart,
+      fakes.alerts.beeps, static_cast<int>(fakes.alerts.messages.size()));
   if (!r.firstFault.isEmpty()) std::printf("stress: first fault: %s\n", qPrintable(r.firstFault));
-  const bool ok = r.kills == kills && r.damaged == 0 && fakes.alerts.beeps == 0;
+  const bool ok = r.kills == kills && r.damaged == 0 && r.leftoversAfterALaterStart == 0 &&
+                  fakes.alerts.beeps == 0 && fakes.alerts.messages.isEmpty();
   std::printf("stress: %s\n", ok ? "PASSED" : "FAILED");
   return ok ? 0 : 1;
 }

@@ -23,7 +23,7 @@ using ZTMod::ps;
 // Strange things where the preferences file or its folder should be: each
 // load gives the defaults (or the file's valid record) without a beep or a
 // hang, and each save either leaves a regular 6607-byte file or fails with
-// one beep and leaves the thing in place alone.
+// one message box and leaves the thing in place alone.
 namespace {
 
 constexpr int kSize = 6607;
@@ -175,7 +175,13 @@ class PrefsBadPlacesTest : public QObject {
     const QFileInfo before(path);
     const bool wasFolder = before.isDir();
     QCOMPARE(App()->savetheprefs(), saves);
-    QCOMPARE(fakes.alerts.beeps, saves ? 0 : 1);
+    QCOMPARE(fakes.alerts.beeps, 0);
+    // A failed save names the file in its one box.
+    QCOMPARE(fakes.alerts.messages.size(), saves ? 0 : 1);
+    if (!saves) {
+      QVERIFY(
+          fakes.alerts.messages.first().contains(QLatin1Char('"') + path + QLatin1String("\": ")));
+    }
     const QFileInfo after(path);
     if (saves) {
       QVERIFY(after.isFile());
@@ -192,7 +198,8 @@ class PrefsBadPlacesTest : public QObject {
       QCOMPARE(after.isDir(), wasFolder);  // left alone
       QVERIFY(!after.isFile());
     }
-    QCOMPARE(fakes.alerts.beeps, saves ? 0 : 1);
+    QCOMPARE(fakes.alerts.beeps, 0);
+    QCOMPARE(fakes.alerts.messages.size(), saves ? 0 : 1);
   }
 };
 

@@ -1,6 +1,8 @@
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -8,6 +10,7 @@
 #include <QtEndian>
 #include <QtTest>
 #include <csignal>
+#include <functional>
 
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
@@ -98,6 +101,35 @@ QByteArray customImage() {
   const QByteArray image = ps.stringValue();
   ps = saved;
   return image;
+}
+
+// The box of a save that failed for `reason`.
+QString saveFailed(const QString& path, const QString& reason) {
+  return QStringLiteral("Your preferences and high scores could not be saved to \"") + path +
+         QStringLiteral("\": ") + reason + QLatin1Char('.');
+}
+
+// Runs `check` as a user who may not write to folders of others: in a child
+// process with the privileges of "nobody" when the test runs as root (root
+// writes anywhere). Its result.
+bool asAnOrdinaryUser(const std::function<bool()>& check) {
+  if (geteuid() != 0) return check();
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool ok = setgid(65534) == 0 && setuid(65534) == 0 && check();
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Dates a file back by that many seconds.
+void age(const QString& path, int seconds) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::ReadWrite));
+  QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-seconds),
+                        QFileDevice::FileModificationTime));
 }
 
 }  // namespace
@@ -290,26 +322,49 @@ class PrefsFileTest : public QObject {
     QVERIFY(!App()->gettheprefs());
     QCOMPARE(fakes_->alerts.beeps, 0);
     QVERIFY(!App()->savetheprefs());
-    QCOMPARE(fakes_->alerts.beeps, 1);
+    QCOMPARE(fakes_->alerts.messages,
+             QStringList{saveFailed(root.path() + "/plainfile/config/PelloriaPro2Prefs",
+                                    "Not a directory")});
+    QCOMPARE(fakes_->alerts.beeps, 0);
     QCOMPARE(ps.stringValue(), defaultsImage());
   }
 
+  // One box names the file and the system's reason; the old file stays
+  // whole and no temporary file is left.
   void failedSaveKeepsThePreviousFile_data() {
     QTest::addColumn<bool>("readOnlyFolder");
-    QTest::newRow("disk full part-way") << false;
-    QTest::newRow("read-only folder") << true;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("disk full part-way") << false << "File too large";
+    QTest::newRow("read-only folder") << true << "Permission denied";
   }
   void failedSaveKeepsThePreviousFile() {
     QFETCH(bool, readOnlyFolder);
-    if (readOnlyFolder && geteuid() == 0) QSKIP("folder permissions do not bind root");
+    QFETCH(QString, reason);
+    // A folder that the user running the save may read but not write.
+    QTemporaryDir root;
+    const QString folder = root.path() + "/config";
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(root.path(), QFileDevice::Permissions(0x7755)));
+    ScopedConfigHome home(folder);
     writeFile(prefsPath(), customImage());
+    QVERIFY(QFile::setPermissions(prefsPath(), QFileDevice::Permissions(0x6644)));
     App()->inittheprefs();
-    const QString folder = platform::preferencesFolder();
+    const auto failsWithOneBox = [&] {
+      return !App()->savetheprefs() &&
+             fakes_->alerts.messages == QStringList{saveFailed(prefsPath(), reason)} &&
+             fakes_->alerts.beeps == 0;
+    };
     bool saved = true;
     if (readOnlyFolder) {
-      QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-      saved = App()->savetheprefs();
-      QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+      // The folder and the file are the user's own; only the folder's
+      // rights forbid the save.
+      if (geteuid() == 0) {
+        QCOMPARE(chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+        QCOMPARE(chown(QFile::encodeName(prefsPath()).constData(), 65534, 65534), 0);
+      }
+      QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x5555)));
+      saved = !asAnOrdinaryUser(failsWithOneBox);
+      QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7755)));
     } else {
       // A file-size limit makes the write fail after 1000 bytes, as a full
       // disk would.
@@ -319,12 +374,12 @@ class PrefsFileTest : public QObject {
       rlimit small = previous;
       small.rlim_cur = 1000;
       setrlimit(RLIMIT_FSIZE, &small);
-      saved = App()->savetheprefs();
+      saved = !failsWithOneBox();
       setrlimit(RLIMIT_FSIZE, &previous);
       std::signal(SIGXFSZ, previousHandler);
+      if (saved) qWarning() << fakes_->alerts.messages;
     }
     QVERIFY(!saved);
-    QCOMPARE(fakes_->alerts.beeps, 1);
     QCOMPARE(readFile(prefsPath()), customImage());
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"PelloriaPro2Prefs"});
     QCOMPARE(ps.stringValue(), defaultsImage());
@@ -337,8 +392,34 @@ class PrefsFileTest : public QObject {
     QCOMPARE(ps.stringValue(), defaultsImage());
     QCOMPARE(fakes_->alerts.beeps, 0);
     QVERIFY(!App()->savetheprefs());
-    QCOMPARE(fakes_->alerts.beeps, 1);
+    QCOMPARE(fakes_->alerts.messages.size(), 1);
+    QVERIFY(
+        fakes_->alerts.messages.first().startsWith(saveFailed(prefsPath(), QString()).chopped(1)));
     QVERIFY(QDir(prefsPath()).removeRecursively());
+  }
+
+  // The temporary file of a save killed before it could replace the file is
+  // removed at the next start once it is a minute old; a younger one may be
+  // another copy's save under way.
+  void startRemovesOldStrayTemporaryFiles() {
+    const QDir folder(platform::preferencesFolder());
+    const QStringList names = {"PelloriaPro2Prefs.aB3xYz", "PelloriaPro2Prefs.Qw9eRt",
+                               "PelloriaPro2Prefs.abcdefg", "Other.abcdef"};
+    const int ages[] = {120, 30, 120, 120};
+    for (int i = 0; i < names.size(); ++i) {
+      writeFile(folder.filePath(names[i]), customImage());
+      age(folder.filePath(names[i]), ages[i]);
+    }
+    App()->fetchMainWindowAndPostPrefs = [] {};
+    App()->Event_Open();
+    App()->fetchMainWindowAndPostPrefs = nullptr;
+    QCOMPARE(folder.entryList(QDir::Files, QDir::Name),
+             (QStringList{"Other.abcdef", "PelloriaPro2Prefs", "PelloriaPro2Prefs.Qw9eRt",
+                          "PelloriaPro2Prefs.abcdefg"}));
+    for (const char* name :
+         {"Other.abcdef", "PelloriaPro2Prefs.Qw9eRt", "PelloriaPro2Prefs.abcdefg"}) {
+      QVERIFY(QFile::remove(folder.filePath(name)));
+    }
   }
 
   // Random, truncated and mutated files: each load ends with the file's own

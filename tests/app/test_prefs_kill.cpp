@@ -18,7 +18,9 @@ class PrefsKillTest : public QObject {
     QCOMPARE(report.oldRecord + report.newRecord, 100);
     qInfo("old record kept %d, new record in place %d, files left over %d", report.oldRecord,
           report.newRecord, report.leftovers);
+    QCOMPARE(report.leftoversAfterALaterStart, 0);
     QCOMPARE(fakes.alerts.beeps, 0);
+    QCOMPARE(fakes.alerts.messages, QStringList());
   }
 };
 

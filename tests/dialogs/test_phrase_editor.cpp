@@ -446,15 +446,17 @@ class PhraseEditorTest : public QObject {
     QCOMPARE(rows(BadOnesWindow::instance()).last(), QString(25, QChar(0x00E9)));
   }
 
-  // A save that cannot write the file beeps; the editor closes all the same
-  // and the record keeps the phrases.
+  // A save that cannot write the file says so in one box; the editor closes
+  // all the same and the record keeps the phrases.
   void failedSaveStillCloses() {
     storePhrases(&kWinning, 3);
     QVERIFY(QDir().mkpath(App()->prefsFilePath()));
     PhraseEditor& w = shownEditor(&kWinning);
     click(w.DeleteButton());
     click(w.SaveButton());
-    QCOMPARE(fixture_->platform.alerts.beeps, 1);
+    QCOMPARE(fixture_->platform.alerts.messages.size(), 1);
+    QVERIFY(fixture_->platform.alerts.messages.first().contains(App()->prefsFilePath()));
+    QCOMPARE(fixture_->platform.alerts.beeps, 0);
     QCOMPARE(GoodOnesWindow::openInstance(), nullptr);
     QCOMPARE(ZTMod::ps.numwinphrases, 2);
     QVERIFY(QDir(App()->prefsFilePath()).removeRecursively());

@@ -195,9 +195,9 @@ class PrefWindowTest : public QObject {
     QCOMPARE(w.numballs, qint64(4));
   }
 
-  // A save that cannot write the file beeps; the window still closes and
-  // the record keeps the choice.
-  void failedSaveBeepsAndStillCloses() {
+  // A save that cannot write the file says so in one box; the window still
+  // closes and the record keeps the choice.
+  void failedSaveSaysSoAndStillCloses() {
     GameFixture f;
     f.window();
     ZTMod::ps.throttled = 1;
@@ -206,7 +206,9 @@ class PrefWindowTest : public QObject {
       w.ThrottlePopUpMenu()->setCurrentIndex(0);
       QTest::mouseClick(w.PushButton2(), Qt::LeftButton);
     }));
-    QCOMPARE(f.platform.alerts.beeps, 1);
+    QCOMPARE(f.platform.alerts.messages.size(), 1);
+    QVERIFY(f.platform.alerts.messages.first().contains(App()->prefsFilePath()));
+    QCOMPARE(f.platform.alerts.beeps, 0);
     QCOMPARE(PrefWindow::openInstance(), nullptr);
     QCOMPARE(int(ZTMod::ps.throttled), 0);
   }

@@ -67,24 +67,27 @@ class StartupTest : public QObject {
   void startUpAppliesTheFileOrTheDefaults_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("beeps");
+    QTest::addColumn<int>("messages");
     QTest::addColumn<QRect>("bounds");
     QTest::addColumn<qint64>("ballSize");
     QTest::addColumn<qint64>("paddleSize");
     QTest::addColumn<qint64>("optionnum");
     QTest::addColumn<qint64>("design");
 
-    QTest::newRow("no file") << "none" << 0 << QRect(5, 50, 700, 580) << qint64(16) << qint64(105)
-                             << qint64(0) << qint64(1);
-    QTest::newRow("invalid file") << "invalid" << 1 << QRect(5, 50, 700, 580) << qint64(16)
+    QTest::newRow("no file") << "none" << 0 << 0 << QRect(5, 50, 700, 580) << qint64(16)
+                             << qint64(105) << qint64(0) << qint64(1);
+    QTest::newRow("invalid file") << "invalid" << 1 << 0 << QRect(5, 50, 700, 580) << qint64(16)
                                   << qint64(105) << qint64(0) << qint64(1);
-    QTest::newRow("valid file") << "valid" << 0 << QRect(30, 40, 900, 700) << qint64(8)
+    QTest::newRow("valid file") << "valid" << 0 << 0 << QRect(30, 40, 900, 700) << qint64(8)
                                 << qint64(140) << qint64(1) << qint64(13);
-    QTest::newRow("file cannot be created") << "uncreatable" << 2 << QRect(5, 50, 700, 580)
+    // The failed save says why in a box; the start-up beeps once more.
+    QTest::newRow("file cannot be created") << "uncreatable" << 1 << 1 << QRect(5, 50, 700, 580)
                                             << qint64(16) << qint64(105) << qint64(0) << qint64(1);
   }
   void startUpAppliesTheFileOrTheDefaults() {
     QFETCH(QString, file);
     QFETCH(int, beeps);
+    QFETCH(int, messages);
     QFETCH(QRect, bounds);
     QFETCH(qint64, ballSize);
     QFETCH(qint64, paddleSize);
@@ -134,6 +137,7 @@ class StartupTest : public QObject {
 
     Window1& w = f.window();
     QCOMPARE(f.platform.alerts.beeps, beeps);
+    QCOMPARE(f.platform.alerts.messages.size(), messages);
     QCOMPARE(boundsOf(w), bounds);
     QCOMPARE(w.theballsize, ballSize);
     QCOMPARE(w.thepaddlesize, paddleSize);

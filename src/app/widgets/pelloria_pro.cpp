@@ -1,5 +1,6 @@
 #include "app/pelloria_pro.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,6 +99,7 @@ PelloriaPro::PelloriaPro(int& argc, char** argv) : platform::Application(argc, a
 }
 
 void PelloriaPro::Event_Open() {
+  removeStrayTemporaryFiles();
   inittheprefs();
   if (!gettheprefs()) {
     if (!savetheprefs()) platform::alerts().beep();
@@ -196,29 +198,64 @@ bool PelloriaPro::gettheprefs() {
   return false;
 }
 
+void PelloriaPro::removeStrayTemporaryFiles() {
+  const QString folder = platform::preferencesFolder();
+  if (folder.isEmpty()) return;
+  // A younger file may be the save of another copy of the game, under way.
+  const QDateTime cutOff = QDateTime::currentDateTimeUtc().addSecs(-kStrayTemporaryFileAge);
+  const QDir dir(folder);
+  const QStringList strays =
+      dir.entryList({theprefname + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+  for (const QString& name : strays) {
+    const QFileInfo stray(dir.filePath(name));
+    if (stray.lastModified().toUTC() < cutOff) QFile::remove(stray.filePath());
+  }
+}
+
 bool PelloriaPro::savetheprefs() {
+  const QString folder = platform::preferencesFolder();
+  const QString path = QDir(folder).filePath(theprefname);
+  QString reason;
   try {
-    const QString folder = platform::preferencesFolder();
-    // A new account may have no preferences folder yet.
-    if (!folder.isEmpty() && QDir().mkpath(folder)) {
+    if (folder.isEmpty()) {
+      reason = QStringLiteral("there is no folder for preferences");
+    } else {
+      // A new account may have no preferences folder yet. When it cannot be
+      // made, opening the file below says why.
+      QDir().mkpath(folder);
       // The image goes to a temporary file that replaces the old one only
       // once it is complete, so a failure never leaves a short file.
-      QSaveFile file(QDir(folder).filePath(theprefname));
+      QSaveFile file(path);
       // Unbuffered, so that a short write (a full disk) shows in write()'s
       // count: a buffered one can be lost in commit()'s final flush.
       if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const QByteArray image = ZTMod::ps.stringValue();
-        if (file.write(image) == image.size() && file.size() == image.size() && file.commit()) {
-          return true;
+        // A short write sets no error; writing the rest fails and gives the
+        // system's reason.
+        qint64 written = 0;
+        while (written < image.size()) {
+          const qint64 count = file.write(image.constData() + written, image.size() - written);
+          if (count <= 0) break;
+          written += count;
         }
+        if (written == image.size() && file.size() == image.size() && file.commit()) return true;
         // An uncommitted QSaveFile removes its temporary file.
       }
+      reason = file.errorString();
     }
+  } catch (const std::exception& e) {
+    reason = QString::fromLocal8Bit(e.what());
   } catch (...) {
-    // Fall through: a failed save is reported by the beep alone.
+    reason = QStringLiteral("unknown error");
   }
-  platform::alerts().beep();
+  // Settings and high scores would otherwise be lost without a word.
+  platform::alerts().showMessage(saveFailedMessage(path, reason));
   return false;
+}
+
+QString PelloriaPro::saveFailedMessage(const QString& path, const QString& reason) {
+  return QStringLiteral("Your preferences and high scores could not be saved to \"%1\": %2.")
+      .arg(QDir::toNativeSeparators(path), reason);
 }
 
 PelloriaPro* App() {

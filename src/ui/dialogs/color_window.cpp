@@ -176,7 +176,7 @@ void ColorWindow::SaveButton_Action(QPushButton&) {
   ZTMod::ps.multicolorflag = tempmulticolorflag ? 1 : 0;
   Window1& main = Window1::instance();
   if (ZTMod::ps.multicolorflag == 1) main.setrandomcolors();
-  // A failed save has beeped already; the game shows the new colours and
+  // A failed save has told the player already; the game shows the new colours and
   // the record keeps them for the next save.
   App()->savetheprefs();
   main.GameArea()->refresh();

@@ -167,7 +167,7 @@ void PhraseEditor::SaveButton_Action(QPushButton&) {
     // A phrase longer than its slot is cut there, at a character boundary.
     for (int i = 0; i < rows; ++i) texts.Set(i, list->item(i)->text());
     ZTMod::ps.*phrases_.count = rows;
-    // A failed save has beeped already; the record keeps the phrases.
+    // A failed save has told the player already; the record keeps the phrases.
     App()->savetheprefs();
   }
   accept();

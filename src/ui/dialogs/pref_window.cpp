@@ -61,7 +61,7 @@ void PrefWindow::PushButton1_Action(QPushButton&) {
 
 void PrefWindow::PushButton2_Action(QPushButton&) {
   ZTMod::ps.throttled = ThrottlePopUpMenu()->currentIndex() == kUnlimited ? 0 : 1;
-  // A failed save has beeped already; the window closes all the same and
+  // A failed save has told the player already; the window closes all the same and
   // the record keeps the choice for the next save.
   App()->savetheprefs();
   accept();

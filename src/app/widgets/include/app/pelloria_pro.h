@@ -17,9 +17,9 @@ class PelloriaPro : public platform::Application {
   // Records the version, 2.0.5, and the application's name.
   PelloriaPro(int& argc, char** argv);
 
-  // The application's open event: sets the record's defaults and loads the
-  // preferences file; when that fails, writes the defaults, and beeps once
-  // more when that fails too. Then the main window, through
+  // The application's open event: removes stray temporary files of earlier
+  // saves, sets the record's defaults and loads the preferences file; when
+  // that fails, writes the defaults, and beeps when that fails too. Then the main window, through
   // fetchMainWindowAndPostPrefs. Errors pass to the caller.
   void Event_Open();
 
@@ -65,9 +65,19 @@ class PelloriaPro : public platform::Application {
 
   // Writes ZTMod::ps to the preferences file, creating the folder when it
   // is missing. The file is replaced only once the whole image is written.
-  // False, after a beep, when that could not be done; the previous file is
+  // False when that could not be done, after one message box that names the
+  // file and the system's reason (saveFailedMessage); the previous file is
   // then left as it was. Never throws; never changes the record.
   bool savetheprefs();
+
+  // The message of a failed save of the file at `path`.
+  static QString saveFailedMessage(const QString& path, const QString& reason);
+
+  // Removes the temporary files of saves that were killed before they could
+  // replace the preferences file (theprefname + "." + six characters),
+  // once they are older than kStrayTemporaryFileAge seconds. Run at start.
+  void removeStrayTemporaryFiles();
+  static constexpr int kStrayTemporaryFileAge = 60;
 
   // The full path of the preferences file.
   QString prefsFilePath() const;
