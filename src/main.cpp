@@ -1,5 +1,3 @@
-#include <QTimer>
-
 #include "app/pelloria_pro.h"
 #include "ui/main/startup.h"
 
@@ -7,6 +5,6 @@ int main(int argc, char** argv) {
   PelloriaPro app(argc, argv);
   // Started from inside the event loop, so that an error at start-up takes
   // the last-chance road like any other and its exit code ends the run.
-  QTimer::singleShot(0, &app, [&app] { ui::startPelloriaPro(app); });
+  ui::scheduleStartup(app);
   return PelloriaPro::exec();
 }

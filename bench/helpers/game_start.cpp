@@ -1,6 +1,4 @@
 // The game's own start, as src/main.cpp runs it.
-#include <QTimer>
-
 #include "app/pelloria_pro.h"
 #include "platform/files.h"
 #include "platform/modules.h"
@@ -13,6 +11,6 @@ int main(int argc, char** argv) {
   // The build tree's media and modules, where the game finds them.
   platform::setResourcesFolder(QStringLiteral(PELLORIA_BUILD_RESOURCES));
   platform::modules::setFolder(QStringLiteral(PELLORIA_BUILD_MODULES));
-  QTimer::singleShot(0, &app, [&app] { ui::startPelloriaPro(app); });
+  ui::scheduleStartup(app);
   return PelloriaPro::exec();
 }

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -6,18 +7,41 @@
 #include <QtTest>
 #include <new>
 
+#include "app/menu_bar.h"
 #include "game/game_fixture.h"
 #include "platform/errors.h"
+#include "support/scoped_environment.h"
 #include "support/test_main.h"
+#include "ui/dialogs/color_window.h"
 #include "ui/main/startup.h"
 
 using pelloria::test::GameFixture;
 using pelloria::test::QuitRecordingApp;
+using pelloria::test::ScopedConfigHome;
 
 namespace {
 
-QuitRecordingApp& app() {
-  return *QuitRecordingApp::get();
+// The application of these tests. Its notify() can be made to swallow every
+// error that reaches it, so that an error that still gets to the last-chance
+// handler is shown to have been caught before it reached Qt.
+class StartupTestApp : public QuitRecordingApp {
+ public:
+  using QuitRecordingApp::QuitRecordingApp;
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (!swallowEverything) return QuitRecordingApp::notify(receiver, event);
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (...) {
+      ++swallowed;
+      return false;
+    }
+  }
+  bool swallowEverything = false;
+  int swallowed = 0;
+};
+
+StartupTestApp& app() {
+  return *static_cast<StartupTestApp*>(QuitRecordingApp::get());
 }
 
 QString prefsPath() {
@@ -58,10 +82,90 @@ class StartupTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Every test begins with the application as main() makes it.
   void init() {
     QFile::remove(prefsPath());
     app().exitCodes.clear();
     app().forgetHandledError();
+    app().fetchMainWindowAndPostPrefs = nullptr;
+    app().haltSteps.clear();
+    app().swallowEverything = false;
+    app().swallowed = 0;
+  }
+
+  // What main() runs, in an empty preferences folder.
+  void theProgramsOwnStartUp() {
+    GameFixture f;
+    QTemporaryDir scratch;
+    QVERIFY(QDir().mkpath(scratch.filePath("config")));
+    ScopedConfigHome home(scratch.filePath("config"));
+
+    ui::scheduleStartup(app());
+    for (int pass = 0; pass < 5 && !Window1::openInstance(); ++pass) {
+      QCoreApplication::processEvents();
+    }
+
+    QCOMPARE(f.platform.alerts.messages, QStringList());
+    QCOMPARE(f.platform.alerts.beeps, 0);
+    QCOMPARE(app().exitCodes, QList<int>());
+    int mainWindows = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (qobject_cast<Window1*>(widget)) ++mainWindows;
+    }
+    QCOMPARE(mainWindows, 1);
+    QVERIFY(Window1::openInstance());
+    QCOMPARE(Window1::openInstance()->MessageText,
+             QStringLiteral("Click in the Game Area to Begin..."));
+    QCOMPARE(QFileInfo(scratch.filePath("config/PelloriaPro2Prefs")).size(), 6607);
+  }
+
+  void errorsAreCaughtWhereQtCallsTheGame_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("the game's tick") << "tick";
+    QTest::newRow("a menu command") << "menu";
+    QTest::newRow("a dialog button") << "dialog";
+  }
+  // Each handler raises an error of the engine (the random generator is
+  // gone); it reaches the last-chance handler with its name, although
+  // notify() swallows whatever reaches it.
+  void errorsAreCaughtWhereQtCallsTheGame() {
+    QFETCH(QString, where);
+    GameFixture f;
+    Window1& w = f.window();
+    ui::installMainWindowHooks(app());
+    if (where == "tick") {
+      f.serve();
+      // The panic key, for a ball moving on a slant: the panic draws a
+      // random number.
+      w.xinc = 1;
+      w.PDownFlag = true;
+    }
+    ColorWindow* colors = where == "dialog" ? &ColorWindow::instance() : nullptr;
+    w.theglobrand.reset();
+    app().swallowEverything = true;
+
+    if (where == "tick") {
+      w.MyTimer()->fireIn(0);
+      for (int pass = 0; pass < 5 && f.platform.alerts.messages.isEmpty(); ++pass) {
+        QCoreApplication::processEvents();
+      }
+    } else if (where == "menu") {
+      // A new game's random design draws a random number.
+      ZTMod::ps.designchoice = 0;
+      raiseInAnEvent([] { MenuBar1::instance()->item("FileNew1PaddleGame")->trigger(); });
+    } else {
+      // Saving multicoloured bricks draws their colours.
+      QVERIFY(colors->MultiColorCheck()->isChecked());
+      raiseInAnEvent([colors] { colors->SaveButton()->click(); });
+    }
+    app().swallowEverything = false;
+
+    QCOMPARE(app().swallowed, 0);
+    QCOMPARE(f.platform.alerts.messages,
+             QStringList{QStringLiteral("Error: Unhandled Exception. Type: NilObjectException") +
+                         kAdvice});
+    QCOMPARE(app().exitCodes, QList<int>{1});
+    if (colors) colors->done(QDialog::Rejected);
   }
 
   void startUpAppliesTheFileOrTheDefaults_data() {
@@ -229,5 +333,5 @@ class StartupTest : public QObject {
   }
 };
 
-PELLORIA_TEST_MAIN_WITH_APP(StartupTest, QuitRecordingApp)
+PELLORIA_TEST_MAIN_WITH_APP(StartupTest, StartupTestApp)
 #include "test_startup.moc"

@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/application.h"
+
 namespace platform {
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent) {
@@ -32,7 +34,7 @@ void Canvas::paintEvent(QPaintEvent* event) {
   if (!onPaint) return;
   QPainter painter(this);
   Graphics g(painter, width(), height(), event->region());
-  onPaint(*this, g);
+  atTheEdge([&] { onPaint(*this, g); });
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
@@ -45,7 +47,8 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
     return;
   }
   const QPoint p = event->position().toPoint();
-  const bool claimed = onMouseDown && onMouseDown(*this, p.x(), p.y());
+  bool claimed = false;
+  atTheEdge([&] { claimed = onMouseDown && onMouseDown(*this, p.x(), p.y()); });
   if (claimed) {
     event->accept();
   } else {
@@ -54,11 +57,11 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void Canvas::enterEvent(QEnterEvent*) {
-  if (onMouseEnter) onMouseEnter(*this);
+  if (onMouseEnter) atTheEdge([this] { onMouseEnter(*this); });
 }
 
 void Canvas::leaveEvent(QEvent*) {
-  if (onMouseExit) onMouseExit(*this);
+  if (onMouseExit) atTheEdge([this] { onMouseExit(*this); });
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/timer_control.h"
 
+#include "platform/application.h"
+
 namespace platform {
 
 TimerControl::TimerControl(QObject* parent) : QObject(parent) {
@@ -57,7 +59,7 @@ void TimerControl::apply() {
 void TimerControl::fire() {
   if (mode_ == Single) mode_ = Off;
   if (pacing_ == Pacing::Once) pacing_ = Pacing::Held;
-  if (onAction) onAction(*this);
+  if (onAction) atTheEdge([this] { onAction(*this); });
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "ui/dialogs/about_window.h"
 
 #include "media/pictures.h"
+#include "platform/application.h"
 
 using platform::Canvas;
 using platform::Graphics;
@@ -52,7 +53,8 @@ void AboutWindow::CreateControls0() {
   // window as the button does.
   QPushButton* button =
       makeButton(pushButton1_, {477, 380, 103, 20}, QStringLiteral("Thank You"), true);
-  connect(button, &QPushButton::clicked, this, [this, button] { PushButton1_Action(*button); });
+  platform::connectHandler(button, &QPushButton::clicked, this,
+                           [this, button] { PushButton1_Action(*button); });
 
   QLabel* text1 = makeBlackLabel(staticText1_, {112, 20, 374, 254}, QString::fromUtf8(kAboutText));
   text1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -2,6 +2,7 @@
 
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
+#include "platform/application.h"
 #include "ui/main/window1.h"
 
 using platform::Canvas;
@@ -76,8 +77,8 @@ void ColorWindow::CreateControls0() {
     QPushButton* button =
         makeButton(this->*spec.ref, spec.bounds, QString::fromLatin1(spec.caption), isDefault);
     button->setToolTip(QString::fromLatin1(spec.tooltip));
-    connect(button, &QPushButton::clicked, this,
-            [this, button, h = spec.handler] { (this->*h)(*button); });
+    platform::connectHandler(button, &QPushButton::clicked, this,
+                             [this, button, h = spec.handler] { (this->*h)(*button); });
   }
 
   QCheckBox* box = make(multiColorCheck_, {223, 153, 157, 20});
@@ -86,7 +87,8 @@ void ColorWindow::CreateControls0() {
       QStringLiteral("If checked, the Pelloria are multi-colored instead of all one color."));
   box->setChecked(false);
   // Every change of the box, the program's own included.
-  connect(box, &QCheckBox::toggled, this, [this, box] { MultiColorCheck_Action(*box); });
+  platform::connectHandler(box, &QCheckBox::toggled, this,
+                           [this, box] { MultiColorCheck_Action(*box); });
 }
 
 void ColorWindow::DemoArea_Open(Canvas&) {

@@ -2,6 +2,7 @@
 
 #include "app/zt_mod.h"
 #include "platform/alerts.h"
+#include "platform/application.h"
 #include "ui/main/window1.h"
 
 namespace {
@@ -35,7 +36,7 @@ void GetHighNameWindow::CreateControls() {
 
 void GetHighNameWindow::CreateControls0() {
   QPushButton* ok = makeButton(pushButton2_, {339, 160, 69, 20}, QStringLiteral("OK"), true);
-  connect(ok, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+  platform::connectHandler(ok, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
 
   QLabel* message =
       makeBlackLabel(staticText1_, {96, 14, 312, 64},

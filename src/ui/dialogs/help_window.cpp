@@ -5,6 +5,7 @@
 
 #include "media/help_texts.h"
 #include "media/pictures.h"
+#include "platform/application.h"
 #include "platform/edge_locks.h"
 
 using platform::Canvas;
@@ -66,7 +67,8 @@ void HelpWindow::CreateControls0() {
   // window as the button does.
   QPushButton* button = makeButton(pushButton1_, {694, 507, 80, 20}, QStringLiteral("Close"), true);
   locks_->lock(button, {false, false, true, true});
-  connect(button, &QPushButton::clicked, this, [this, button] { PushButton1_Action(*button); });
+  platform::connectHandler(button, &QPushButton::clicked, this,
+                           [this, button] { PushButton1_Action(*button); });
 
   // Plain text, black on white, wrapped, read only.
   QPlainTextEdit* text = make(textArea1_, {182, 14, 592, 481});
@@ -86,8 +88,8 @@ void HelpWindow::CreateControls0() {
   dialogs::ListBox* list = make(categoryList_, {20, 146, 150, 349});
   for (const Topic& topic : kTopics) list->addItem(QString::fromLatin1(topic.caption));
   locks_->lock(list, {true, true, false, true});
-  connect(list, &QListWidget::itemSelectionChanged, this,
-          [this, list] { CategoryList_Change(*list); });
+  platform::connectHandler(list, &QListWidget::itemSelectionChanged, this,
+                           [this, list] { CategoryList_Change(*list); });
 }
 
 void HelpWindow::PushButton1_Action(QPushButton&) {

@@ -8,6 +8,7 @@
 #include "app/zt_mod.h"
 #include "game/high_scores.h"
 #include "media/pictures.h"
+#include "platform/application.h"
 #include "ui/main/window1.h"
 
 namespace {
@@ -96,7 +97,7 @@ void HighScoreWindow::CreateControls0() {
 
   // Default (Return) and, through the dialog's Escape, cancel.
   QPushButton* ok = makeButton(pushButton1_, {576, 440, 64, 20}, QStringLiteral("OK"), true);
-  connect(ok, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+  platform::connectHandler(ok, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
 
   makeBlackLabel(staticText1_, {20, 380, 152, 20}, QStringLiteral("Show High Scores for:"));
 
@@ -104,7 +105,8 @@ void HighScoreWindow::CreateControls0() {
   kinds->addItems({QStringLiteral("1-Paddle Games"), QStringLiteral("2-Paddle Games"),
                    QStringLiteral("4-Paddle Games")});
   kinds->setCurrentIndex(0);
-  connect(kinds, &QComboBox::currentIndexChanged, this, [this] { PaddleTypeMenu_Change(); });
+  platform::connectHandler(kinds, &QComboBox::currentIndexChanged, this,
+                           [this] { PaddleTypeMenu_Change(); });
 
   Canvas* banner = make(canvas3_, {126, 32, 408, 29});
   banner->setFocusPolicy(Qt::NoFocus);
@@ -143,7 +145,7 @@ void HighScoreWindow::CreateControls0() {
   }
 
   QPushButton* clear = makeButton(clearButton_, {395, 379, 80, 20}, QStringLiteral("Clear..."));
-  connect(clear, &QPushButton::clicked, this, [this] { ClearButton_Action(); });
+  platform::connectHandler(clear, &QPushButton::clicked, this, [this] { ClearButton_Action(); });
 
   // Keyboard order: OK, the list, the pop-up, Clear.
   setTabOrder(ok, list);

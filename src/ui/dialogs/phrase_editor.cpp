@@ -2,6 +2,7 @@
 
 #include "app/pelloria_pro.h"
 #include "media/pictures.h"
+#include "platform/application.h"
 #include "platform/services.h"
 
 using platform::Canvas;
@@ -63,22 +64,23 @@ void PhraseEditor::CreateControls0() {
 
   QLineEdit* field = make(newPhraseText_, {132, 56, 336, 22});
   field->setMaxLength(50);
-  connect(field, &QLineEdit::textChanged, this,
-          [this, field] { NewPhraseText_TextChange(*field); });
+  platform::connectHandler(field, &QLineEdit::textChanged, this,
+                           [this, field] { NewPhraseText_TextChange(*field); });
 
   using Handler = void (PhraseEditor::*)(QPushButton&);
   const auto button = [this](dialogs::ControlRef<QPushButton>& ref, const QRect& bounds,
                              const char* caption, Handler handler, bool isDefault = false) {
     QPushButton* b = makeButton(ref, bounds, QString::fromLatin1(caption), isDefault);
-    connect(b, &QPushButton::clicked, this, [this, b, handler] { (this->*handler)(*b); });
+    platform::connectHandler(b, &QPushButton::clicked, this,
+                             [this, b, handler] { (this->*handler)(*b); });
   };
 
   // Add is the default button: Return adds, it never saves.
   button(addButton_, {480, 58, 80, 20}, "Add", &PhraseEditor::AddButton_Action, true);
 
   dialogs::ListBox* list = make(phraseListBox_, {20, 90, 370, 290});
-  connect(list, &QListWidget::itemSelectionChanged, this,
-          [this, list] { PhraseListBox_Change(*list); });
+  platform::connectHandler(list, &QListWidget::itemSelectionChanged, this,
+                           [this, list] { PhraseListBox_Change(*list); });
 
   button(speakButton_, {402, 90, 178, 20}, "Speak the phrase", &PhraseEditor::SpeakButton_Action);
   button(deleteButton_, {402, 122, 178, 20}, "Delete the phrase",

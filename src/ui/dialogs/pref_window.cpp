@@ -3,6 +3,7 @@
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
 #include "media/pictures.h"
+#include "platform/application.h"
 
 using platform::Canvas;
 using platform::Graphics;
@@ -35,10 +36,12 @@ void PrefWindow::CreateControls() {
 void PrefWindow::CreateControls0() {
   // The cancel button: Escape, like the close box, ends in reject().
   QPushButton* cancel = makeButton(pushButton1_, {279, 178, 160, 20}, QStringLiteral("Cancel"));
-  connect(cancel, &QPushButton::clicked, this, [this, cancel] { PushButton1_Action(*cancel); });
+  platform::connectHandler(cancel, &QPushButton::clicked, this,
+                           [this, cancel] { PushButton1_Action(*cancel); });
 
   QPushButton* save = makeButton(pushButton2_, {279, 146, 160, 20}, QStringLiteral("Save"), true);
-  connect(save, &QPushButton::clicked, this, [this, save] { PushButton2_Action(*save); });
+  platform::connectHandler(save, &QPushButton::clicked, this,
+                           [this, save] { PushButton2_Action(*save); });
 
   makeBlackLabel(staticText1_, {162, 14, 148, 23}, QStringLiteral("Maximum Ball Speeds:"));
 

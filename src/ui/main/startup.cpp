@@ -1,6 +1,9 @@
 #include "ui/main/startup.h"
 
+#include <QTimer>
+
 #include "app/pelloria_pro.h"
+#include "platform/application.h"
 #include "ui/main/window1.h"
 
 namespace ui {
@@ -22,6 +25,10 @@ void startPelloriaPro(PelloriaPro& app) {
   installMainWindowHooks(app);
   Window1::instance();
   app.Event_Open();
+}
+
+void scheduleStartup(PelloriaPro& app) {
+  QTimer::singleShot(0, &app, [&app] { platform::atTheEdge([&app] { startPelloriaPro(app); }); });
 }
 
 }  // namespace ui

@@ -14,4 +14,9 @@ void installMainWindowHooks(PelloriaPro& app);
 // which reaches that same window. Errors pass to the caller.
 void startPelloriaPro(PelloriaPro& app);
 
+// What main() does before it runs the event loop: arranges startPelloriaPro
+// for the loop's first pass, with its errors handed to the last-chance
+// handler there, as any other handler's are.
+void scheduleStartup(PelloriaPro& app);
+
 }  // namespace ui

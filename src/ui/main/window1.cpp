@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/menu_bar.h"
+#include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/edge_locks.h"
 #include "platform/errors.h"
@@ -154,7 +155,8 @@ void Window1::build() {
 void Window1::Layout() {
   setMenuBar(MenuBar1::instance());
   // The platform's quit closes the main window, so that its close steps run.
-  connect(menuItem(QStringLiteral("FileQuit")), &QAction::triggered, this, &QWidget::close);
+  platform::connectHandler(menuItem(QStringLiteral("FileQuit")), &QAction::triggered, this,
+                           [this] { close(); });
 
   setWindowTitle(QStringLiteral("Pelloria Pro"));
   content_->setMinimumSize(kMinimumSize);
@@ -226,7 +228,7 @@ void Window1::closeEvent(QCloseEvent* event) {
   // close box, Quit, the platform's quit closing every window).
   if (!closing_) {
     closing_ = true;
-    Event_Close();
+    platform::atTheEdge([this] { Event_Close(); });
   }
   QMainWindow::closeEvent(event);
   if (!event->isAccepted()) return;

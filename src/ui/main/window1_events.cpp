@@ -12,6 +12,7 @@
 #include "app/pelloria_pro.h"
 #include "app/prefs_rules.h"
 #include "app/zt_mod.h"
+#include "platform/application.h"
 #include "ui/main/pause.h"
 #include "ui/main/window1.h"
 
@@ -30,7 +31,8 @@ class ShortcutEnabling : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Shortcut) window_.Event_EnableMenuItems();
+    if (event->type() == QEvent::Shortcut)
+      platform::atTheEdge([this] { window_.Event_EnableMenuItems(); });
     return false;
   }
 
@@ -43,7 +45,8 @@ class ShortcutEnabling : public QObject {
 void Window1::BindWindowEvents() {
   if (auto* bar = qobject_cast<MenuBar1*>(menuWidget())) {
     for (QMenu* menu : bar->findChildren<QMenu*>()) {
-      connect(menu, &QMenu::aboutToShow, this, &Window1::Event_EnableMenuItems);
+      platform::connectHandler(menu, &QMenu::aboutToShow, this,
+                               [this] { Event_EnableMenuItems(); });
     }
     auto* shortcuts = new ShortcutEnabling(*this);
     for (QAction* item : bar->findChildren<QAction*>()) item->installEventFilter(shortcuts);
@@ -111,11 +114,15 @@ void Window1::Event_MouseExit() {
 
 void Window1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) Event_Deactivate();
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+    platform::atTheEdge([this] { Event_Deactivate(); });
+  }
 }
 
 void Window1::keyPressEvent(QKeyEvent* event) {
-  if (Event_KeyDown(event->text())) {
+  bool handled = false;
+  platform::atTheEdge([&] { handled = Event_KeyDown(event->text()); });
+  if (handled) {
     event->accept();
   } else {
     QMainWindow::keyPressEvent(event);
@@ -124,10 +131,10 @@ void Window1::keyPressEvent(QKeyEvent* event) {
 
 void Window1::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
-  Event_MouseMove(p.x(), p.y());
+  platform::atTheEdge([&] { Event_MouseMove(p.x(), p.y()); });
 }
 
 void Window1::leaveEvent(QEvent* event) {
   QMainWindow::leaveEvent(event);
-  Event_MouseExit();
+  platform::atTheEdge([this] { Event_MouseExit(); });
 }

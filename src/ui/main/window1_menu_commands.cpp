@@ -3,6 +3,7 @@
 
 #include "app/prefs_rules.h"
 #include "app/zt_mod.h"
+#include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/services.h"
 #include "ui/dialogs/about_window.h"
@@ -87,8 +88,8 @@ bool openAddress(const QString& address) {
 void Window1::AddMenuHandlers(Window1* target) {
   if (!target) throw platform::NilObjectException("no window to bind the menu commands to");
   for (const Binding& binding : kBindings) {
-    connect(menuItem(QString::fromLatin1(binding.item)), &QAction::triggered, target,
-            [target, command = binding.command] { (target->*command)(); });
+    platform::connectHandler(menuItem(QString::fromLatin1(binding.item)), &QAction::triggered,
+                             target, [target, command = binding.command] { (target->*command)(); });
   }
 }
 
