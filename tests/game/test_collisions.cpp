@@ -87,6 +87,7 @@ class TestCollisions : public QObject {
   void linesStartWhereTheBallReachesThem_data();
   void linesStartWhereTheBallReachesThem();
   void cornerLossEndsTheGameOnce();
+  void clearedFieldIsReplacedBeforeTheLoss_data();
   void clearedFieldIsReplacedBeforeTheLoss();
 };
 
@@ -450,7 +451,19 @@ void TestCollisions::cornerLossEndsTheGameOnce() {
   QCOMPARE(w.goflag, qint64(0));
 }
 
+void TestCollisions::clearedFieldIsReplacedBeforeTheLoss_data() {
+  QTest::addColumn<qint64>("ballsLeft");
+  QTest::addColumn<QString>("lossMessage");
+  QTest::newRow("balls left: served again") << qint64(3) << "OOPS!";
+  QTest::newRow("last ball: game over") << qint64(0) << "Game Over";
+}
+
+// The new field is laid out and its animation has played before the loss is
+// handled: before the lost-ball sound, and before the first wait of the
+// loss, which shows the new field and its count.
 void TestCollisions::clearedFieldIsReplacedBeforeTheLoss() {
+  QFETCH(qint64, ballsLeft);
+  QFETCH(QString, lossMessage);
   GameFixture f;
   Window1& w = inPlay(f);
   for (int row = 0; row < 10; ++row) {
@@ -459,15 +472,34 @@ void TestCollisions::clearedFieldIsReplacedBeforeTheLoss() {
   w.bricks = 0;
   w.completedlevelscounter = 0;
   w.bonusmultiplier = 4;
+  w.numballs = ballsLeft;
   w.xpaddle = 100;
   placeBall(w, 400, 398);
+  struct Seen {
+    std::int64_t levels;
+    std::int64_t bricks;
+  };
+  QList<Seen> atTheLoss;
+  f.platform.clock.whilePassing = [&] {
+    if (w.MessageText == lossMessage) atTheLoss.append({w.completedlevelscounter, w.bricks});
+  };
+
   w.checkpaddle();
+
+  const QStringList& played = f.platform.audio.played;
+  const qsizetype lost = played.indexOf(QStringLiteral("loseball.wav"));
+  QVERIFY(lost > 0);
+  // The bonus brick's sound ends the animation.
+  QCOMPARE(played.at(lost - 1), QStringLiteral("bonus3.wav"));
+  QVERIFY(!atTheLoss.isEmpty());
+  QCOMPARE(atTheLoss.first().levels, qint64(1));
+  QCOMPARE(atTheLoss.first().bricks, qint64(100));
   QCOMPARE(w.completedlevelscounter, qint64(1));
   QCOMPARE(w.bricks, qint64(100));
   QCOMPARE(bricksOut(w), 0);
   QCOMPARE(w.thesavedbonustype, qint64(5));
   QCOMPARE(w.bonusmultiplier, qint64(1));
-  QCOMPARE(w.numballs, qint64(2));
+  QCOMPARE(w.numballs, ballsLeft - 1);
 }
 
 PELLORIA_TEST_MAIN_WITH_APP(TestCollisions, PelloriaPro)

@@ -28,17 +28,25 @@ struct Setting {
   const char* items[4];  // codes 1..4
   RecordField field;
   ChangeFlag flag;
+  const char* sound;      // the menu's own sound
+  bool repaintsGameArea;  // the game area is painted before the command returns
 };
 
 const Setting kBall{{"BallTiny", "BallSmall", "BallLarge", "BallHuge"},
                     &ZTMod::ThePrefsStruct::ballchoice,
-                    &game::GameState::ballchangeflag};
+                    &game::GameState::ballchangeflag,
+                    "ballchange.wav",
+                    true};
 const Setting kPaddle{{"PaddleTiny", "PaddleSmall", "PaddleLarge", "PaddleHuge"},
                       &ZTMod::ThePrefsStruct::paddlechoice,
-                      &game::GameState::paddlechangeflag};
+                      &game::GameState::paddlechangeflag,
+                      "paddlechange.wav",
+                      true};
 const Setting kSpeed{{"SpeedSlower", "SpeedSlow", "SpeedFast", "SpeedFaster"},
                      &ZTMod::ThePrefsStruct::speedchoice,
-                     &game::GameState::speedchangeflag};
+                     &game::GameState::speedchangeflag,
+                     "speedchange.wav",
+                     false};
 
 bool prefsFileWritten() {
   return QFile::exists(App()->prefsFilePath());
@@ -57,32 +65,46 @@ class MenuCommandsTest : public QObject {
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("chosen");
     QTest::addColumn<bool>("flagged");
+    QTest::addColumn<bool>("soundOn");
     const std::pair<const char*, const Setting*> settings[] = {
         {"ball", &kBall}, {"paddle", &kPaddle}, {"speed", &kSpeed}};
+    // Every item of the three menus, chosen as a new value and as the value
+    // already set, with sound on and off.
     for (const auto& [name, setting] : settings) {
-      QTest::addRow("%s 3 -> 1", name) << setting << 3 << 1 << true;
-      QTest::addRow("%s 3 -> 2", name) << setting << 3 << 2 << true;
-      QTest::addRow("%s 1 -> 3", name) << setting << 1 << 3 << true;
-      QTest::addRow("%s 1 -> 4", name) << setting << 1 << 4 << true;
-      QTest::addRow("%s 3 -> 3", name) << setting << 3 << 3 << false;
-      QTest::addRow("%s 2 -> 2", name) << setting << 2 << 2 << false;
-      QTest::addRow("%s 4 -> 4", name) << setting << 4 << 4 << false;
+      for (int chosen = 1; chosen <= 4; ++chosen) {
+        const int other = chosen <= 2 ? 3 : 1;
+        for (const bool soundOn : {true, false}) {
+          const char* sound = soundOn ? "sound on" : "sound off";
+          QTest::addRow("%s %d -> %d, %s", name, other, chosen, sound)
+              << setting << other << chosen << true << soundOn;
+          QTest::addRow("%s %d -> %d, %s", name, chosen, chosen, sound)
+              << setting << chosen << chosen << false << soundOn;
+        }
+      }
     }
   }
-  // Only a new value marks the game; the chooser runs every time, so the
-  // item's check mark comes back even when the value was already set.
+  // Only a new value marks the game; the chooser runs every time, as the
+  // player's choice: the item's check mark comes back even when the value
+  // was already set, the menu's sound plays once when sound is on, and a new
+  // ball or paddle size shows in the game area at once.
   void settingCommands() {
     QFETCH(const Setting*, setting);
     QFETCH(int, stored);
     QFETCH(int, chosen);
     QFETCH(bool, flagged);
+    QFETCH(bool, soundOn);
     GameFixture f;
     Window1& w = f.window();
     ZTMod::ps.*setting->field = stored;
+    ZTMod::ps.soundon = soundOn ? 1 : 0;
     for (const char* name : setting->items) item(name)->setChecked(false);
+    const auto gameAreaPaints = pelloria::test::countPaints(w.GameArea());
 
     trigger(setting->items[chosen - 1]);
 
+    QCOMPARE(*gameAreaPaints, setting->repaintsGameArea ? 1 : 0);
+    QCOMPARE(f.platform.audio.played,
+             soundOn ? QStringList{QString::fromLatin1(setting->sound)} : QStringList());
     QCOMPARE(w.*setting->flag, flagged);
     QCOMPARE(ZTMod::ps.*setting->field, chosen);
     for (int code = 1; code <= 4; ++code) {
