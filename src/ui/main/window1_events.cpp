@@ -12,7 +12,7 @@
 #include "app/pelloria_pro.h"
 #include "app/prefs_rules.h"
 #include "app/zt_mod.h"
-#include "ui/main/pause.h"
+#include "pause.h"
 #include "ui/main/window1.h"
 
 namespace {

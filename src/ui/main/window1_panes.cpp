@@ -8,7 +8,7 @@
 #include "game/sound_rule.h"
 #include "media/pictures.h"
 #include "media/sounds.h"
-#include "ui/main/pause.h"
+#include "pause.h"
 #include "ui/main/window1.h"
 
 using platform::Canvas;
