@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "game/bounce.h"
-#include "game/game_fixture.h"
+#include "support/game_fixture.h"
 #include "support/test_main.h"
 
 using pelloria::test::bricksWhere;

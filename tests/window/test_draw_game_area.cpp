@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "game/game_fixture.h"
 #include "media/pictures.h"
 #include "platform/files.h"
+#include "support/game_fixture.h"
 #include "support/test_main.h"
 
 using pelloria::test::GameFixture;

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "game/game_fixture.h"
+#include "support/game_fixture.h"
 #include "support/test_main.h"
 
 using pelloria::test::bricksWhere;

@@ -5,10 +5,10 @@
 #include <functional>
 #include <memory>
 
-#include "game/game_fixture.h"
 #include "media/pictures.h"
 #include "platform/controls.h"
 #include "platform/files.h"
+#include "support/game_fixture.h"
 #include "support/test_main.h"
 
 using pelloria::test::countPaints;

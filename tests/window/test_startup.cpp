@@ -6,8 +6,8 @@
 #include <QtTest>
 #include <new>
 
-#include "game/game_fixture.h"
 #include "platform/errors.h"
+#include "support/game_fixture.h"
 #include "support/test_main.h"
 #include "ui/main/startup.h"
 
