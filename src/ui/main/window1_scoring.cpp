@@ -56,7 +56,7 @@ void Window1::dooops() {
   goflag = 0;
   showthecursor();
 
-  if (!(bar < finalScore)) {
+  if (!game::isNewHighScore(bar, finalScore)) {
     talkarandombad();
     return;
   }
@@ -65,17 +65,9 @@ void Window1::dooops() {
   GetHighNameWindow::instance().ShowModal();
 
   TheMostRecentHighScore = finalScore;
-  const QString name = ZTMod::ps.thedefname.Get();
-  ZTMod::TheMostRecentHighName = name;
-  // Last place of the kind's table; the sort then moves it up.
-  const std::int32_t e = game::highScoreIndex(slot, game::kRanksPerKind);
-  ZTMod::ps.highname.Set(e, name);
-  ZTMod::ps.highscore.Set(e, finalScore);
-  // A setting changed during the game is stored as 0.
-  ZTMod::ps.highspeedchoice.Set(e, speedchangeflag ? 0 : ZTMod::ps.speedchoice);
-  ZTMod::ps.highballchoice.Set(e, ballchangeflag ? 0 : ZTMod::ps.ballchoice);
-  ZTMod::ps.highpaddlechoice.Set(e, paddlechangeflag ? 0 : ZTMod::ps.paddlechoice);
-  game::sortHighScores(ZTMod::ps, slot);
+  const game::HighScoreEntry entry = game::highScoreEntry(*this, ZTMod::ps, finalScore);
+  ZTMod::TheMostRecentHighName = entry.name;
+  game::fileHighScore(ZTMod::ps, slot, entry);
 
   // On disk at once, so that no crash or failed save at close can lose it.
   App()->savetheprefs();
