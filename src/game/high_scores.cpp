@@ -22,7 +22,7 @@ void swapEntries(Array& array, std::int32_t a, std::int32_t b) {
 }
 
 // Sorts the kind's table and returns where the entry at index `followed`
-// ended up.
+// ended up. Only the last entry is followed, and that one can only rise.
 std::int32_t sortFollowing(ZTMod::ThePrefsStruct& record, std::int64_t slot,
                            std::int32_t followed) {
   const std::int32_t first = highScoreIndex(slot, 1);
@@ -38,11 +38,7 @@ std::int32_t sortFollowing(ZTMod::ThePrefsStruct& record, std::int64_t slot,
         swapEntries(record.highspeedchoice, i, i + 1);
         swapEntries(record.highballchoice, i, i + 1);
         swapEntries(record.highpaddlechoice, i, i + 1);
-        if (followed == i) {
-          followed = i + 1;
-        } else if (followed == i + 1) {
-          followed = i;
-        }
+        if (followed == i + 1) followed = i;
         swapped = true;
       }
     }
