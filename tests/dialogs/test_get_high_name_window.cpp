@@ -219,7 +219,7 @@ class GetHighNameWindowTest : public QObject {
     const QImage shown = d.Canvas1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     // Each icon drawn the same way over the canvas's own background.
-    const platform::Picture icons[] = {ztp1(), ztp2(), ztp4()};
+    const platform::Picture icons[] = {media::ztp1(), media::ztp2(), media::ztp4()};
     int closest = -1;
     qint64 best = -1;
     for (int i = 0; i < 3; ++i) {

@@ -48,7 +48,7 @@ void Window1::checkpaddle() {
     if (game::bounce::paddleReaches(xpaddle, thepaddlesize, xpos, theballsize)) {
       figangle(xpaddle - xpos, xdir, xinc);
       ydir = -ydir;
-      game::playIfSoundOn(hitpaddle);
+      game::playIfSoundOn(media::hitpaddle);
     } else {
       dooops();
     }
@@ -62,7 +62,7 @@ void Window1::checkpaddle() {
   if (game::bounce::paddleReaches(ypaddle, thepaddlesize, ypos, theballsize)) {
     figangle(ypaddle - ypos, ydir, yinc);
     xdir = -xdir;
-    game::playIfSoundOn(hitpaddle);
+    game::playIfSoundOn(media::hitpaddle);
   } else {
     dooops();
   }

@@ -27,13 +27,13 @@ void Window1::checkfreeball() {
   BallsIndicator()->refresh();
   writemess(ExtraBallAdded);
   MessageArea()->refresh();
-  playIfSoundOn(newball);
+  playIfSoundOn(media::newball);
   this->*given = 1;
 }
 
 void Window1::dooops() {
   writemess(OopsString);
-  playIfSoundOn(loseball);
+  playIfSoundOn(media::loseball);
   numballs -= 1;
   paniccounter = 0;  // the next ball may use the panic key again
   eraseball();
@@ -51,7 +51,7 @@ void Window1::dooops() {
   const std::int64_t slot = optionnum;
 
   writemess(GameOverString);
-  playIfSoundOn(loseball);
+  playIfSoundOn(media::loseball);
   delay(10);
   goflag = 0;
   showthecursor();
@@ -60,7 +60,7 @@ void Window1::dooops() {
     talkarandombad();
     return;
   }
-  playIfSoundOn(highscore);
+  playIfSoundOn(media::highscore);
   talkarandomgood();
   GetHighNameWindow::instance().ShowModal();
 
