@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "support/game_fixture.h"
+#include "support/render_canvas.h"
 #include "support/test_main.h"
 
 using pelloria::test::countPaints;
@@ -26,10 +27,7 @@ const QRgb kBlack = 0xFF000000;
 
 // The pane as its paint handler draws it, over kUnder.
 QImage render(Canvas* pane) {
-  QImage image(pane->size(), QImage::Format_ARGB32);
-  image.fill(kUnder);
-  pane->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-  return image;
+  return pelloria::test::renderCanvas(*pane, kUnder, QImage::Format_ARGB32);
 }
 
 // A picture drawn over a background of one colour, scaled into size.
