@@ -21,9 +21,10 @@ void swapEntries(Array& array, std::int32_t a, std::int32_t b) {
   array.Set(b, std::move(first));
 }
 
-}  // namespace
-
-void sortHighScores(ZTMod::ThePrefsStruct& record, std::int64_t slot) {
+// Sorts the kind's table and returns where the entry at index `followed`
+// ended up. Only the last entry is followed, and that one can only rise.
+std::int32_t sortFollowing(ZTMod::ThePrefsStruct& record, std::int64_t slot,
+                           std::int32_t followed) {
   const std::int32_t first = highScoreIndex(slot, 1);
   // A bubble sort: it only swaps neighbours whose order is strictly wrong,
   // which keeps equal scores in place.
@@ -37,10 +38,36 @@ void sortHighScores(ZTMod::ThePrefsStruct& record, std::int64_t slot) {
         swapEntries(record.highspeedchoice, i, i + 1);
         swapEntries(record.highballchoice, i, i + 1);
         swapEntries(record.highpaddlechoice, i, i + 1);
+        if (followed == i + 1) followed = i;
         swapped = true;
       }
     }
   }
+  return followed;
+}
+
+}  // namespace
+
+void sortHighScores(ZTMod::ThePrefsStruct& record, std::int64_t slot) {
+  sortFollowing(record, slot, -1);
+}
+
+HighScoreEntry highScoreEntry(const GameState& state, const ZTMod::ThePrefsStruct& record,
+                              std::int32_t finalScore) {
+  return {record.thedefname.Get(), finalScore, state.speedchangeflag ? 0 : record.speedchoice,
+          state.ballchangeflag ? 0 : record.ballchoice,
+          state.paddlechangeflag ? 0 : record.paddlechoice};
+}
+
+std::int32_t fileHighScore(ZTMod::ThePrefsStruct& record, std::int64_t slot,
+                           const HighScoreEntry& entry) {
+  const std::int32_t last = highScoreIndex(slot, kRanksPerKind);
+  record.highname.Set(last, entry.name);
+  record.highscore.Set(last, entry.score);
+  record.highspeedchoice.Set(last, entry.speedchoice);
+  record.highballchoice.Set(last, entry.ballchoice);
+  record.highpaddlechoice.Set(last, entry.paddlechoice);
+  return sortFollowing(record, slot, last) - highScoreIndex(slot, 1) + 1;
 }
 
 }  // namespace game

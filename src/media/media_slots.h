@@ -84,9 +84,10 @@ QString resourcePath(const char* fileName);
 
 }  // namespace media
 
-// Defines one accessor with its own slot, made on its first call.
+// Defines one accessor with its own slot, made on its first call; expanded
+// inside namespace media.
 #define PELLORIA_MEDIA_ACCESSOR(Result, Slot, name, file) \
   Result name() {                                         \
-    static media::Slot slot(file);                        \
+    static Slot slot(file);                               \
     return slot.get();                                    \
   }

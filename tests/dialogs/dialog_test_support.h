@@ -10,6 +10,7 @@
 
 #include "platform/canvas.h"
 #include "support/modal_driver.h"
+#include "support/render_canvas.h"
 #include "ui/dialogs/dialog_window.h"
 
 // Small helpers of the secondary windows' tests.
@@ -99,14 +100,6 @@ inline void clickAwayFromTheSelection(QListWidget* list, int row, const QString&
     QTest::mouseMove(viewport, below);
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, below);
   }
-}
-
-// What a canvas paints, on a transparent ground.
-inline QImage renderCanvas(platform::Canvas& canvas) {
-  QImage image(canvas.size(), QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  canvas.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-  return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 // A picture file of the game's resources as a canvas of that size shows it

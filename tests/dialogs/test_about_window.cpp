@@ -8,8 +8,8 @@
 
 #include "app/menu_bar.h"
 #include "dialogs/dialog_test_support.h"
-#include "game/game_fixture.h"
 #include "platform/files.h"
+#include "support/game_fixture.h"
 #include "support/test_main.h"
 #include "ui/dialogs/about_window.h"
 

@@ -6,8 +6,8 @@
 
 #include "app/pelloria_pro.h"
 #include "dialogs/dialog_test_support.h"
-#include "game/game_fixture.h"
 #include "platform/errors.h"
+#include "support/game_fixture.h"
 #include "support/test_main.h"
 #include "ui/dialogs/about_window.h"
 #include "ui/dialogs/color_window.h"

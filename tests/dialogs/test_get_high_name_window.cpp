@@ -5,9 +5,9 @@
 
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
-#include "game/game_fixture.h"
 #include "media/pictures.h"
 #include "platform/graphics.h"
+#include "support/game_fixture.h"
 #include "support/modal_driver.h"
 #include "support/test_main.h"
 #include "ui/dialogs/get_high_name_window.h"
@@ -219,7 +219,7 @@ class GetHighNameWindowTest : public QObject {
     const QImage shown = d.Canvas1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     // Each icon drawn the same way over the canvas's own background.
-    const platform::Picture icons[] = {ztp1(), ztp2(), ztp4()};
+    const platform::Picture icons[] = {media::ztp1(), media::ztp2(), media::ztp4()};
     int closest = -1;
     qint64 best = -1;
     for (int i = 0; i < 3; ++i) {

@@ -7,9 +7,9 @@
 
 #include "app/menu_bar.h"
 #include "dialogs/dialog_test_support.h"
-#include "game/game_fixture.h"
 #include "media/media_cache.h"
 #include "platform/files.h"
+#include "support/game_fixture.h"
 #include "support/test_main.h"
 #include "ui/dialogs/help_window.h"
 

@@ -9,7 +9,7 @@
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
 #include "dialogs/dialog_test_support.h"
-#include "game/game_fixture.h"
+#include "support/game_fixture.h"
 #include "support/modal_driver.h"
 #include "support/test_main.h"
 #include "ui/dialogs/high_score_window.h"

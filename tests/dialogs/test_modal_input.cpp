@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/menu_bar.h"
-#include "game/game_fixture.h"
+#include "support/game_fixture.h"
 #include "support/modal_driver.h"
 #include "support/test_main.h"
 #include "ui/dialogs/dialog_window.h"

@@ -5,7 +5,7 @@
 
 #include "app/menu_bar.h"
 #include "dialogs/dialog_test_support.h"
-#include "game/game_fixture.h"
+#include "support/game_fixture.h"
 #include "support/test_main.h"
 #include "ui/dialogs/pref_window.h"
 

@@ -17,7 +17,7 @@
 
 #include "app/zt_mod.h"
 #include "dialogs/dialog_test_support.h"
-#include "game/game_fixture.h"
+#include "support/game_fixture.h"
 #include "support/test_main.h"
 #include "ui/dialogs/about_window.h"
 #include "ui/dialogs/color_window.h"

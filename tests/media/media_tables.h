@@ -17,7 +17,7 @@ struct Entry {
   Result (*get)();
 };
 
-#define PELLORIA_TEST_ENTRY(name, file) {#name, file, name},
+#define PELLORIA_TEST_ENTRY(name, file) {#name, file, media::name},
 inline constexpr Entry<platform::Picture> kPictures[] = {
     PELLORIA_PICTURE_CATALOGUE(PELLORIA_TEST_ENTRY)};
 inline constexpr Entry<platform::SoundRef> kSounds[] = {

@@ -79,30 +79,30 @@ class MediaFallbacksTest : public QObject {
     platform::testing::TestPlatform fakes;
     platform::setResourcesFolder(folder_->path() + QStringLiteral("/no such folder"));
     for (int call = 0; call < 2; ++call) {
-      QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(!zt1p82x82()));
-      QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(!hitleftwall()));
-      QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(zth_bugs().isEmpty()));
+      QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(!media::zt1p82x82()));
+      QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(!media::hitleftwall()));
+      QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(media::zth_bugs().isEmpty()));
     }
     QCOMPARE(fakes.audio.opened, QStringList{"hitleftwall.wav"});
   }
 
   void missingPictureIsAskedForAgainUntilFoundThenKept() {
-    QVERIFY(!speed1());
-    QVERIFY(!speed1());
+    QVERIFY(!media::speed1());
+    QVERIFY(!media::speed1());
     writePicture(path("speed1.png"), "PNG");
-    const platform::Picture found = speed1();
+    const platform::Picture found = media::speed1();
     QVERIFY(found);
     QCOMPARE(found->size(), QSize(8, 6));
     QVERIFY(QFile::remove(path("speed1.png")));
-    QCOMPARE(speed1().get(), found.get());
+    QCOMPARE(media::speed1().get(), found.get());
   }
 
   // A bare name is asked for as it stands: no extension is tried.
   void bareNamePictureReadsTheFileWithoutExtension() {
     writePicture(path("Design1.png"), "PNG");
-    QVERIFY(!Design1());
+    QVERIFY(!media::Design1());
     writePicture(path("Design1"), "JPG");
-    QVERIFY(Design1());
+    QVERIFY(media::Design1());
   }
 
   // A picture that cannot be decoded is none, and is not read again until
@@ -112,15 +112,16 @@ class MediaFallbacksTest : public QObject {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("damaged");
     const QByteArray png = pictureFile("PNG");
-    QTest::newRow("PNG cut short") << &bonus3 << "bonus3.png" << png.left(png.size() / 2);
-    QTest::newRow("bare name cut short") << &GoodOnes29 << "GoodOnes29" << png.left(png.size() / 2);
+    QTest::newRow("PNG cut short") << &media::bonus3 << "bonus3.png" << png.left(png.size() / 2);
+    QTest::newRow("bare name cut short")
+        << &media::GoodOnes29 << "GoodOnes29" << png.left(png.size() / 2);
     // A JPEG cut short still decodes, grey where data is missing; one whose
     // header is wiped after its start marker does not.
     QByteArray jpeg = pictureFile("JPG");
     jpeg.replace(2, 300, QByteArray(300, '\0'));
-    QTest::newRow("JPEG header wiped") << &Design4 << "Design4.jpg" << jpeg;
+    QTest::newRow("JPEG header wiped") << &media::Design4 << "Design4.jpg" << jpeg;
     QTest::newRow("not a picture")
-        << &ZTHOFS << "ZTHOFS.jpg" << QByteArray(3000, 'x').prepend("not a picture at all");
+        << &media::ZTHOFS << "ZTHOFS.jpg" << QByteArray(3000, 'x').prepend("not a picture at all");
   }
   void undecodablePictureIsReadAgainOnlyOnceItChanged() {
     QFETCH(PictureAccessor, accessor);
@@ -166,19 +167,19 @@ class MediaFallbacksTest : public QObject {
   void soundIsAttemptedOnceWhateverItGave() {
     platform::testing::TestPlatform fakes;
     // Missing: none, and a file added later is never looked at.
-    QVERIFY(!hitrightwall());
+    QVERIFY(!media::hitrightwall());
     writeBytes(path("hitrightwall.wav"), wavBytes());
-    QVERIFY(!hitrightwall());
+    QVERIFY(!media::hitrightwall());
     // Not a sound: none, without an error.
     writeBytes(path("panic.wav"), "RIFF but no sound in it");
-    QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(!panic()));
-    QVERIFY(!panic());
+    QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(!media::panic()));
+    QVERIFY(!media::panic());
     // Found: kept even when the file goes away.
     writeBytes(path("hittopwall.wav"), wavBytes());
-    const platform::SoundRef found = hittopwall();
+    const platform::SoundRef found = media::hittopwall();
     QVERIFY(found);
     QVERIFY(QFile::remove(path("hittopwall.wav")));
-    QCOMPARE(hittopwall().get(), found.get());
+    QCOMPARE(media::hittopwall().get(), found.get());
     QCOMPARE(fakes.audio.opened, (QStringList{"hitrightwall.wav", "panic.wav", "hittopwall.wav"}));
   }
 
@@ -186,32 +187,32 @@ class MediaFallbacksTest : public QObject {
     platform::testing::TestPlatform fakes;
     writeBytes(path("bonus2.wav"), wavBytes());
     writeBytes(path("bonus10.wav"), wavBytes());
-    QVERIFY(bonus21());
-    QVERIFY(bonus101());
+    QVERIFY(media::bonus21());
+    QVERIFY(media::bonus101());
     QCOMPARE(fakes.audio.opened, (QStringList{"bonus2.wav", "bonus10.wav"}));
   }
 
   void helpTextIsReadWholeOnceAndKept() {
     const QByteArray content = "First line\r\n\tSecond line, caf\xc3\xa9\n\n";
     writeBytes(path("zth_scoring.txt"), content);
-    QCOMPARE(zth_scoring(), QString::fromUtf8(content));
+    QCOMPARE(media::zth_scoring(), QString::fromUtf8(content));
     writeBytes(path("zth_scoring.txt"), "changed");
-    QCOMPARE(zth_scoring(), QString::fromUtf8(content));
+    QCOMPARE(media::zth_scoring(), QString::fromUtf8(content));
   }
 
   void helpTextMissingEmptyOrUnreadableStaysEmpty() {
-    QVERIFY(zth_hidden().isEmpty());
+    QVERIFY(media::zth_hidden().isEmpty());
     writeBytes(path("zth_hidden.txt"), "too late");
-    QVERIFY(zth_hidden().isEmpty());
+    QVERIFY(media::zth_hidden().isEmpty());
 
     writeBytes(path("zth_ball.txt"), "");
-    QVERIFY(zth_ball().isEmpty());
+    QVERIFY(media::zth_ball().isEmpty());
     writeBytes(path("zth_ball.txt"), "too late");
-    QVERIFY(zth_ball().isEmpty());
+    QVERIFY(media::zth_ball().isEmpty());
 
     // A folder where the file should be cannot be read as text.
     QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("zth_file.txt")));
-    QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(zth_file().isEmpty()));
+    QVERIFY_THROWS_NO_EXCEPTION(QVERIFY(media::zth_file().isEmpty()));
   }
 
   // Every accessor lets go of what it holds: with the build's media loaded
@@ -234,17 +235,17 @@ class MediaFallbacksTest : public QObject {
   // forget, also when it found nothing; what was kept is released.
   void forgettingAllowsAnotherAttempt() {
     platform::testing::TestPlatform fakes;
-    QVERIFY(!doublenote());
-    QVERIFY(zth_speed().isEmpty());
+    QVERIFY(!media::doublenote());
+    QVERIFY(media::zth_speed().isEmpty());
     writeBytes(path("doublenote.wav"), wavBytes());
     writeBytes(path("zth_speed.txt"), "Faster");
-    QVERIFY(!doublenote());
-    QVERIFY(zth_speed().isEmpty());
+    QVERIFY(!media::doublenote());
+    QVERIFY(media::zth_speed().isEmpty());
 
     media::forgetLoadedMedia();
-    const platform::SoundRef found = doublenote();
+    const platform::SoundRef found = media::doublenote();
     QVERIFY(found);
-    QCOMPARE(zth_speed(), QStringLiteral("Faster"));
+    QCOMPARE(media::zth_speed(), QStringLiteral("Faster"));
     QCOMPARE(fakes.audio.opened, (QStringList{"doublenote.wav", "doublenote.wav"}));
 
     media::forgetLoadedMedia();

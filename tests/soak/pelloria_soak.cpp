@@ -116,11 +116,11 @@ int main(int argc, char** argv) {
   // sound module has loaded, so that the memory measured later is the game's
   // own and not the sounds a long game happens to reach late.
   if (auto* audio = dynamic_cast<platform::ModuleAudio*>(&platform::audio())) {
-    if (platform::SoundRef s = BallReady()) s->play();
+    if (platform::SoundRef s = media::BallReady()) s->play();
     audio->waitForBackend(10000);
   }
 #define PELLORIA_SOAK_WARM(name, file) \
-  if (platform::SoundRef s = name()) s->play();
+  if (platform::SoundRef s = media::name()) s->play();
   PELLORIA_SOUND_CATALOGUE(PELLORIA_SOAK_WARM)
 #undef PELLORIA_SOAK_WARM
   // The speech engine's memory grows over its first few phrases, then stays:

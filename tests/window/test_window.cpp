@@ -308,13 +308,13 @@ class WindowTest : public QObject {
     for (std::int64_t i = 0; i < 44; ++i) QVERIFY(w.PelloriaSounds.fetched(i));
     for (std::int64_t i = 0; i < 10; ++i) QVERIFY(w.ScoreDigitPicts.fetched(i));
     QVERIFY(w.DesignPictures(0));
-    QCOMPARE(w.DesignPictures(0), DesignRandom());
-    QCOMPARE(w.DesignPictures(13), Design13());
-    QCOMPARE(w.BonusPictures(0), bonus1());
-    QCOMPARE(w.BonusPictures(9), bonus10());
+    QCOMPARE(w.DesignPictures(0), media::DesignRandom());
+    QCOMPARE(w.DesignPictures(13), media::Design13());
+    QCOMPARE(w.BonusPictures(0), media::bonus1());
+    QCOMPARE(w.BonusPictures(9), media::bonus10());
     QVERIFY(w.PelloriaSounds(0));
-    QCOMPARE(w.PelloriaSounds(0), s1());
-    QCOMPARE(w.PelloriaSounds(43), s44());
+    QCOMPARE(w.PelloriaSounds(0), media::s1());
+    QCOMPARE(w.PelloriaSounds(43), media::s44());
 
     // The brick arrays run 0..10 in both dimensions.
     w.BrickHit(10, 10);

@@ -64,11 +64,11 @@ void AboutWindow::CreateControls0() {
 }
 
 void AboutWindow::Canvas1_Paint(Canvas&, Graphics& g) {
-  g.drawPicture(zt1p82x82(), 0, 0);
+  g.drawPicture(media::zt1p82x82(), 0, 0);
 }
 
 void AboutWindow::Canvas2_Paint(Canvas&, Graphics& g) {
-  g.drawPicture(qorlogo82x82(), 0, 0);
+  g.drawPicture(media::qorlogo82x82(), 0, 0);
 }
 
 void AboutWindow::PushButton1_Action(QPushButton&) {

@@ -39,9 +39,9 @@ QLabel* DialogWindow::makeBlackLabel(ControlRef<QLabel>& ref, const QRect& bound
 }
 
 void DialogWindow::paintGameKindIcon(platform::Graphics& g, std::int64_t kind) {
-  const platform::Picture icon = kind == game::kOnePaddleSlot   ? ztp1()
-                                 : kind == game::kTwoPaddleSlot ? ztp2()
-                                                                : ztp4();
+  const platform::Picture icon = kind == game::kOnePaddleSlot   ? media::ztp1()
+                                 : kind == game::kTwoPaddleSlot ? media::ztp2()
+                                                                : media::ztp4();
   g.drawPictureScaled(icon, 0, 0, g.width(), g.height());
 }
 

@@ -23,18 +23,18 @@ struct Topic {
 
 // The rows of the topic list, in order.
 const std::array<Topic, 12> kTopics{{
-    {"Program Info", &zth_programinfo},
-    {"Play the Game", &zth_playthegame},
-    {"Preferences", &zth_preferences},
-    {"File Menu", &zth_file},
-    {"Speed Menu", &zth_speed},
-    {"Paddle Menu", &zth_paddle},
-    {"Ball Menu", &zth_ball},
-    {"Color Menu", &zth_color},
-    {"Sound Menu", &zth_sound},
-    {"Scoring", &zth_scoring},
-    {"Hidden Features", &zth_hidden},
-    {"Bugs, etc.", &zth_bugs},
+    {"Program Info", &media::zth_programinfo},
+    {"Play the Game", &media::zth_playthegame},
+    {"Preferences", &media::zth_preferences},
+    {"File Menu", &media::zth_file},
+    {"Speed Menu", &media::zth_speed},
+    {"Paddle Menu", &media::zth_paddle},
+    {"Ball Menu", &media::zth_ball},
+    {"Color Menu", &media::zth_color},
+    {"Sound Menu", &media::zth_sound},
+    {"Scoring", &media::zth_scoring},
+    {"Hidden Features", &media::zth_hidden},
+    {"Bugs, etc.", &media::zth_bugs},
 }};
 
 }  // namespace
@@ -97,11 +97,11 @@ void HelpWindow::PushButton1_Action(QPushButton&) {
 }
 
 void HelpWindow::Canvas1_Paint(Canvas&, Graphics& g) {
-  g.drawPicture(help120(), 0, 0);
+  g.drawPicture(media::help120(), 0, 0);
 }
 
 void HelpWindow::CategoryList_Open(dialogs::ListBox&) {
-  TextArea1()->setPlainText(zth_programinfo());
+  TextArea1()->setPlainText(media::zth_programinfo());
 }
 
 void HelpWindow::CategoryList_Change(dialogs::ListBox& list) {

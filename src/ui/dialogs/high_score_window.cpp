@@ -163,7 +163,7 @@ void HighScoreWindow::Canvas2_Paint(platform::Canvas&, platform::Graphics& g) {
 }
 
 void HighScoreWindow::Canvas3_Paint(platform::Canvas&, platform::Graphics& g) {
-  g.drawPicture(ZTHOFS(), 0, 0);
+  g.drawPicture(media::ZTHOFS(), 0, 0);
 }
 
 void HighScoreWindow::PushButton1_Action() {

@@ -13,7 +13,7 @@ namespace {
 const PhraseEditor::Phrases kWinning{
     "Edit Winning Phrases Dialog",
     "Winning Phrases are randomly chosen and spoken when a game is won.",
-    &GoodOnes29,
+    &media::GoodOnes29,
     &ZTMod::ThePrefsStruct::winphrases,
     &ZTMod::ThePrefsStruct::numwinphrases,
     &ZTMod::defgoodones,
@@ -22,7 +22,7 @@ const PhraseEditor::Phrases kWinning{
 const PhraseEditor::Phrases kLosing{
     "Edit Losing Phrases Dialog",
     "Losing Phrases are randomly chosen and spoken when a game is lost.",
-    &BadOnes29,
+    &media::BadOnes29,
     &ZTMod::ThePrefsStruct::losephrases,
     &ZTMod::ThePrefsStruct::numlosephrases,
     &ZTMod::defbadones,
@@ -180,7 +180,7 @@ void PhraseEditor::CancelButton_Action(QPushButton&) {
 }
 
 void PhraseEditor::Canvas1_Paint(Canvas&, Graphics& g) {
-  g.drawPicture(ztp1(), 0, 0);
+  g.drawPicture(media::ztp1(), 0, 0);
 }
 
 void PhraseEditor::Canvas2_Paint(Canvas&, Graphics& g) {

@@ -71,5 +71,5 @@ void PrefWindow::PushButton2_Action(QPushButton&) {
 }
 
 void PrefWindow::Canvas1_Paint(Canvas&, Graphics& g) {
-  g.drawPicture(pref120(), 0, 0);
+  g.drawPicture(media::pref120(), 0, 0);
 }

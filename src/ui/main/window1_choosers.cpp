@@ -37,7 +37,7 @@ void Window1::ChooseBallSize(std::int64_t code, bool interactive) {
   markChoice(*this, kBallItems, code, ZTMod::ps.ballchoice);
   theballsize = game::ballSizeFor(ZTMod::ps.ballchoice);
   BallSizeIndicator()->refresh();
-  if (interactive) game::playIfSoundOn(ballchange);
+  if (interactive) game::playIfSoundOn(media::ballchange);
   if (interactive) GameArea()->refresh();
 }
 
@@ -45,7 +45,7 @@ void Window1::ChoosePaddleSize(std::int64_t code, bool interactive) {
   markChoice(*this, kPaddleItems, code, ZTMod::ps.paddlechoice);
   thepaddlesize = game::paddleSizeFor(ZTMod::ps.paddlechoice);
   PaddleSizeIndicator()->refresh();
-  if (interactive) game::playIfSoundOn(paddlechange);
+  if (interactive) game::playIfSoundOn(media::paddlechange);
   if (interactive) GameArea()->refresh();
 }
 
@@ -56,7 +56,7 @@ void Window1::ChooseSpeed(std::int64_t code, bool interactive) {
   markChoice(*this, kSpeedItems, code, ZTMod::ps.speedchoice);
   pane->invalidate(0, 0, width, height);
   // The ball reads the speed at its next step; the field needs no repaint.
-  if (interactive) game::playIfSoundOn(speedchange);
+  if (interactive) game::playIfSoundOn(media::speedchange);
 }
 
 void Window1::docolorchange() {
@@ -71,7 +71,7 @@ void Window1::docolorchange() {
   } while (ps.ballcolorindex == ps.backgroundcolorindex ||
            ps.paddlecolorindex == ps.backgroundcolorindex ||
            ps.pelloriacolorindex == ps.backgroundcolorindex);
-  game::playIfSoundOn(colorchange);
+  game::playIfSoundOn(media::colorchange);
 }
 
 void Window1::dodesignchange() {
@@ -80,7 +80,7 @@ void Window1::dodesignchange() {
   if (ZTMod::ps.designchoice >= 14) ZTMod::ps.designchoice = 0;
   chooserandomdesign();
   initbricks(false);
-  game::playIfSoundOn(columnchange);
+  game::playIfSoundOn(media::columnchange);
   DesignIndicator()->refresh();
   GameArea()->refresh();
 }

@@ -3,17 +3,11 @@
 // set by where it meets the paddle, or misses it.
 #include "app/zt_mod.h"
 #include "game/bounce.h"
-#include "game/brick_kinds.h"
+#include "game/brick_hits.h"
 #include "game/field_layout.h"
 #include "game/sound_rule.h"
 #include "media/sounds.h"
 #include "ui/main/window1.h"
-
-namespace {
-
-constexpr std::int32_t kHighestScore = 9999999;
-
-}  // namespace
 
 void Window1::ConvertRectToSides(const game::GameRect& r, std::int64_t& left, std::int64_t& top,
                                  std::int64_t& right, std::int64_t& bottom) {
@@ -33,20 +27,12 @@ void Window1::checkhit() {
   // points, its sound and its turn of the ball.
   for (int row = 0; row < game::designs::kRows; ++row) {
     for (int column = 0; column < game::designs::kColumns; ++column) {
-      if (BrickHit(row, column) != 0 || !IsRectTouchingRect(BrickRect(row, column), BallRect)) {
-        continue;
-      }
-      const std::int64_t kind = BrickType(row, column);
-      BrickHit(row, column) = 1;
+      if (!game::ballKnocksOut(*this, row, column)) continue;
+      const game::BrickHitEvents hit = game::knockOutBrick(*this, row, column);
       invalidateFieldRect(BrickRect(row, column));
-      ydir = -ydir;
-      bricks -= 1;
-      // At most 250 a hit: no overflow before the cap below.
-      score += static_cast<std::int32_t>(game::kinds::points(kind) * bonusmultiplier);
-      playpellorinsound(kind);
-      // A bonus brick scores at the multiplier it replaces.
-      if (game::kinds::isBonus(kind)) setbonusmultiplier(game::kinds::bonusMultiplierOf(kind));
-      if (score > kHighestScore) score = kHighestScore;
+      playpellorinsound(hit.kind);
+      // The multiplier the hit set reaches its pane.
+      if (hit.multiplierSet) setbonusmultiplier(bonusmultiplier);
       ScoreIndicator()->refresh();
     }
   }
@@ -62,7 +48,7 @@ void Window1::checkpaddle() {
     if (game::bounce::paddleReaches(xpaddle, thepaddlesize, xpos, theballsize)) {
       figangle(xpaddle - xpos, xdir, xinc);
       ydir = -ydir;
-      game::playIfSoundOn(hitpaddle);
+      game::playIfSoundOn(media::hitpaddle);
     } else {
       dooops();
     }
@@ -76,7 +62,7 @@ void Window1::checkpaddle() {
   if (game::bounce::paddleReaches(ypaddle, thepaddlesize, ypos, theballsize)) {
     figangle(ypaddle - ypos, ydir, yinc);
     xdir = -xdir;
-    game::playIfSoundOn(hitpaddle);
+    game::playIfSoundOn(media::hitpaddle);
   } else {
     dooops();
   }

@@ -20,8 +20,9 @@ using PictureAccessor = platform::Picture (*)();
 // Faces of the special kinds 1..12; a bonus brick of kind k shows the bonus
 // picture numbered k - 2.
 constexpr std::array<PictureAccessor, 12> kFaces = {
-    zt_point5, zt_point25, zt_soundchanger, bonus2, bonus3, bonus4,
-    bonus5,    bonus6,     bonus7,          bonus8, bonus9, bonus10,
+    media::zt_point5, media::zt_point25, media::zt_soundchanger, media::bonus2,
+    media::bonus3,    media::bonus4,     media::bonus5,          media::bonus6,
+    media::bonus7,    media::bonus8,     media::bonus9,          media::bonus10,
 };
 
 // The ball is a smoothed disc: its edge may tint one pixel around its square.

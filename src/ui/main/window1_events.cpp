@@ -12,8 +12,8 @@
 #include "app/pelloria_pro.h"
 #include "app/prefs_rules.h"
 #include "app/zt_mod.h"
+#include "pause.h"
 #include "platform/application.h"
-#include "ui/main/pause.h"
 #include "ui/main/window1.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // a new field and the level-start animation.
 #include "app/zt_mod.h"
 #include "game/brick_kinds.h"
+#include "game/field_kinds.h"
 #include "game/field_layout.h"
 #include "game/sound_rule.h"
 #include "media/sounds.h"
@@ -49,20 +50,8 @@ void Window1::chooserandomdesign() {
 }
 
 void Window1::setbricktypes() {
-  const std::int64_t bonusColumn = getrandomnumber(0, designs::kColumns - 1);
-  const std::int64_t bonusRow = getrandomnumber(0, designs::kRows - 1);
-  for (int row = 0; row < designs::kRows; ++row) {
-    for (int column = 0; column < designs::kColumns; ++column) {
-      if (row == bonusRow && column == bonusColumn) {
-        BrickType(row, column) = game::kinds::bonusKindAfter(completedlevelscounter);
-        thesavedbonusxposition = column;
-        thesavedbonusyposition = row;
-        thesavedbonustype = BrickType(row, column);
-      } else {
-        BrickType(row, column) = game::kinds::ofDraw(getrandomnumber(0, 1000));
-      }
-    }
-  }
+  game::setBrickTypes(*this,
+                      [this](std::int64_t lo, std::int64_t hi) { return getrandomnumber(lo, hi); });
 }
 
 void Window1::dopizzazz() {
@@ -73,7 +62,7 @@ void Window1::dopizzazz() {
     const std::int64_t column = getrandomnumber(0, designs::kColumns - 1);
     const std::int64_t row = getrandomnumber(0, designs::kRows - 1);
     if (BrickType(row, column) != game::kinds::kPlain) continue;
-    game::playIfSoundOn(doublenote);
+    game::playIfSoundOn(media::doublenote);
     BrickType(row, column) = thesavedbonustype;
     GameArea()->invalidate();
     delay(kFlashTicks);

@@ -28,20 +28,25 @@ using SoundAccessor = platform::SoundRef (*)();
 
 // Design pictures by design number; 0 is the random design.
 constexpr std::array<PictureAccessor, 14> kDesignPictures = {
-    DesignRandom, Design1, Design2, Design3,  Design4,  Design5,  Design6,
-    Design7,      Design8, Design9, Design10, Design11, Design12, Design13,
+    media::DesignRandom, media::Design1,  media::Design2,  media::Design3,  media::Design4,
+    media::Design5,      media::Design6,  media::Design7,  media::Design8,  media::Design9,
+    media::Design10,     media::Design11, media::Design12, media::Design13,
 };
 
 // Bonus pictures by multiplier - 1.
 constexpr std::array<PictureAccessor, 10> kBonusPictures = {
-    bonus1, bonus2, bonus3, bonus4, bonus5, bonus6, bonus7, bonus8, bonus9, bonus10,
+    media::bonus1, media::bonus2, media::bonus3, media::bonus4, media::bonus5,
+    media::bonus6, media::bonus7, media::bonus8, media::bonus9, media::bonus10,
 };
 
 // The plain-brick sounds.
 constexpr std::array<SoundAccessor, 44> kPlainBrickSounds = {
-    s1,  s2,  s3,  s4,  s5,  s6,  s7,  s8,  s9,  s10, s11, s12, s13, s14, s15,
-    s16, s17, s18, s19, s20, s21, s22, s23, s24, s25, s26, s27, s28, s29, s30,
-    s31, s32, s33, s34, s35, s36, s37, s38, s39, s40, s41, s42, s43, s44,
+    media::s1,  media::s2,  media::s3,  media::s4,  media::s5,  media::s6,  media::s7,  media::s8,
+    media::s9,  media::s10, media::s11, media::s12, media::s13, media::s14, media::s15, media::s16,
+    media::s17, media::s18, media::s19, media::s20, media::s21, media::s22, media::s23, media::s24,
+    media::s25, media::s26, media::s27, media::s28, media::s29, media::s30, media::s31, media::s32,
+    media::s33, media::s34, media::s35, media::s36, media::s37, media::s38, media::s39, media::s40,
+    media::s41, media::s42, media::s43, media::s44,
 };
 
 }  // namespace

@@ -26,10 +26,10 @@ void Window1::initpaddle() {
 void Window1::MoveBall() {
   const game::GameRect before = BallRect;
   const game::BallStepEvents met = game::stepBall(*this, ZTMod::ps.speedchoice);
-  if (met.rightWall) game::playIfSoundOn(hitrightwall);
-  if (met.leftWall) game::playIfSoundOn(hitleftwall);
+  if (met.rightWall) game::playIfSoundOn(media::hitrightwall);
+  if (met.leftWall) game::playIfSoundOn(media::hitleftwall);
   if (met.topWall) {
-    game::playIfSoundOn(hittopwall);
+    game::playIfSoundOn(media::hittopwall);
     if (met.levelComplete) levelcomplete();
   }
   invalidateBallMove(before);
@@ -53,7 +53,7 @@ void Window1::MovePaddle() {
 void Window1::dothepanic() {
   if (!game::panicAllowed(*this)) return;
   game::reverseForPanic(*this, getrandomnumber(0, 1000));
-  game::playIfSoundOn(panic);
+  game::playIfSoundOn(media::panic);
 }
 
 void Window1::levelcomplete() {

@@ -8,7 +8,7 @@
 #include "game/sound_rule.h"
 #include "media/pictures.h"
 #include "media/sounds.h"
-#include "ui/main/pause.h"
+#include "pause.h"
 #include "ui/main/window1.h"
 
 using platform::Canvas;
@@ -19,8 +19,9 @@ namespace {
 
 constexpr QRgb kFlashGrey = 0x999999;
 
-constexpr std::array<platform::Picture (*)(), 10> kDigitPictures = {d0, d1, d2, d3, d4,
-                                                                    d5, d6, d7, d8, d9};
+constexpr std::array<platform::Picture (*)(), 10> kDigitPictures = {
+    media::d0, media::d1, media::d2, media::d3, media::d4,
+    media::d5, media::d6, media::d7, media::d8, media::d9};
 
 // White background in a black frame; the drawing colour ends black.
 void whiteCard(Window1& w, Graphics& g) {
@@ -59,20 +60,20 @@ void stepSwitch(Window1& w, std::int32_t& code, bool& changed,
 // ---- Paint handlers ---------------------------------------------------------
 
 void Window1::ControlBackgroundCanvas_Paint(Canvas&, Graphics& g) {
-  framedPicture(g, controlbackground(), 0, 0, 358, 105);
+  framedPicture(g, media::controlbackground(), 0, 0, 358, 105);
 }
 
 void Window1::StretchableIndicator_Paint(Canvas&, Graphics& g) {
-  framedPicture(g, zt_point25(), 0, 0, 38, 18);
+  framedPicture(g, media::zt_point25(), 0, 0, 38, 18);
 }
 
 void Window1::ColorIndicator_Paint(Canvas&, Graphics& g) {
-  framedWholePicture(g, rainbowicon());
+  framedWholePicture(g, media::rainbowicon());
 }
 
 void Window1::MultiIndicator_Paint(Canvas&, Graphics& g) {
   // The face stays the same whatever the setting; the field shows it.
-  framedWholePicture(g, MultiIndicatorPic());
+  framedWholePicture(g, media::MultiIndicatorPic());
 }
 
 void Window1::PaddleSizeIndicator_Paint(Canvas&, Graphics& g) {
@@ -127,16 +128,16 @@ void Window1::SpeedIndicator_Paint(Canvas&, Graphics& g) {
   Picture picture;
   switch (ZTMod::ps.speedchoice) {
     case 1:
-      picture = speed1();
+      picture = media::speed1();
       break;
     case 2:
-      picture = speed2();
+      picture = media::speed2();
       break;
     case 3:
-      picture = speed3();
+      picture = media::speed3();
       break;
     case 4:
-      picture = speed4();
+      picture = media::speed4();
       break;
     default:
       return;
@@ -218,7 +219,7 @@ bool Window1::MultiIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t) {
   if (ui::pauseIfRunning(*this)) return false;
   ZTMod::ps.multicolorflag = ZTMod::ps.multicolorflag ? 0 : 1;
   GameArea()->invalidate();
-  game::playIfSoundOn(multisound);
+  game::playIfSoundOn(media::multisound);
   return false;
 }
 

@@ -14,8 +14,9 @@ constexpr int kSoundChangerDraws = 10;
 
 // The sounds of brick kinds 1..12 but 3, which plays a plain-brick sound.
 const std::array<platform::SoundRef (*)(), 13> kBrickKindSounds = {
-    nullptr, point5,  point25, nullptr, bonus21, bonus31,  bonus41,
-    bonus51, bonus61, bonus71, bonus81, bonus91, bonus101,
+    nullptr,        media::point5,  media::point25,  nullptr,        media::bonus21,
+    media::bonus31, media::bonus41, media::bonus51,  media::bonus61, media::bonus71,
+    media::bonus81, media::bonus91, media::bonus101,
 };
 
 }  // namespace

@@ -27,13 +27,13 @@ void Window1::checkfreeball() {
   BallsIndicator()->refresh();
   writemess(ExtraBallAdded);
   MessageArea()->refresh();
-  playIfSoundOn(newball);
+  playIfSoundOn(media::newball);
   this->*given = 1;
 }
 
 void Window1::dooops() {
   writemess(OopsString);
-  playIfSoundOn(loseball);
+  playIfSoundOn(media::loseball);
   numballs -= 1;
   paniccounter = 0;  // the next ball may use the panic key again
   eraseball();
@@ -51,31 +51,23 @@ void Window1::dooops() {
   const std::int64_t slot = optionnum;
 
   writemess(GameOverString);
-  playIfSoundOn(loseball);
+  playIfSoundOn(media::loseball);
   delay(10);
   goflag = 0;
   showthecursor();
 
-  if (!(bar < finalScore)) {
+  if (!game::isNewHighScore(bar, finalScore)) {
     talkarandombad();
     return;
   }
-  playIfSoundOn(highscore);
+  playIfSoundOn(media::highscore);
   talkarandomgood();
   GetHighNameWindow::instance().ShowModal();
 
   TheMostRecentHighScore = finalScore;
-  const QString name = ZTMod::ps.thedefname.Get();
-  ZTMod::TheMostRecentHighName = name;
-  // Last place of the kind's table; the sort then moves it up.
-  const std::int32_t e = game::highScoreIndex(slot, game::kRanksPerKind);
-  ZTMod::ps.highname.Set(e, name);
-  ZTMod::ps.highscore.Set(e, finalScore);
-  // A setting changed during the game is stored as 0.
-  ZTMod::ps.highspeedchoice.Set(e, speedchangeflag ? 0 : ZTMod::ps.speedchoice);
-  ZTMod::ps.highballchoice.Set(e, ballchangeflag ? 0 : ZTMod::ps.ballchoice);
-  ZTMod::ps.highpaddlechoice.Set(e, paddlechangeflag ? 0 : ZTMod::ps.paddlechoice);
-  game::sortHighScores(ZTMod::ps, slot);
+  const game::HighScoreEntry entry = game::highScoreEntry(*this, ZTMod::ps, finalScore);
+  ZTMod::TheMostRecentHighName = entry.name;
+  game::fileHighScore(ZTMod::ps, slot, entry);
 
   // On disk at once, so that no crash or failed save at close can lose it.
   App()->savetheprefs();

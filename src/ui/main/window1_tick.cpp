@@ -139,9 +139,9 @@ void Window1::donewgame(std::int64_t paddles) {
 void Window1::serveball() {
   flashtogo();
   BallsIndicator()->refresh();
-  game::playIfSoundOn(doublenote);
+  game::playIfSoundOn(media::doublenote);
   delayanimate(kServeTicks);
-  game::playIfSoundOn(doublenote);
+  game::playIfSoundOn(media::doublenote);
   // A pause or a new game chosen while the serve waited has written its own
   // message; the game is no longer running.
   if (goflag == 1) writemess(ClickToPauseString);
@@ -167,7 +167,7 @@ void Window1::flashtogo() {
   // The new ball shows, and the lost one goes, at the next flash.
   invalidateBallMove(lost);
   numballs -= 1;
-  game::playIfSoundOn(BallReady);
+  game::playIfSoundOn(media::BallReady);
   flashSixTimes();
 }
 

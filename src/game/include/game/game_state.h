@@ -1,15 +1,11 @@
 #pragma once
 
-#include <QColor>
-#include <QString>
 #include <cstdint>
 #include <memory>
 
 #include "game/game_rect.h"
 #include "game/tables.h"
-#include "platform/pictures.h"
 #include "platform/random_generator.h"
-#include "platform/services.h"
 
 namespace game {
 
@@ -18,23 +14,13 @@ inline constexpr std::int64_t kOnePaddleSlot = 0;
 inline constexpr std::int64_t kTwoPaddleSlot = 1;
 inline constexpr std::int64_t kFourPaddleSlot = 2;
 
-// The game state: the main window's properties in their declaration order,
-// with their initial values. It holds no widget, so the engine's computations
-// and their tests can use it without a window. Window1 inherits it, so the
-// engine's methods read and write these by name.
+// The game state: the game's values with their initial values, and nothing
+// that only shows them (colours, pictures, sounds and texts are the window's,
+// Window1View). It holds no widget, so the engine's computations and their
+// tests can use it without a window. Window1 inherits it, so the engine's
+// methods read and write these by name.
 struct GameState {
   std::int32_t score = 0;
-  const QColor whitecolor = QColor::fromRgb(0xFFFFFF);
-  const QColor redcolor = QColor::fromRgb(0xFF0000);
-  const QColor greencolor = QColor::fromRgb(0x00FF00);
-  const QColor bluecolor = QColor::fromRgb(0x0000FF);
-  const QColor magentacolor = QColor::fromRgb(0xFF00FF);
-  const QColor blackcolor = QColor::fromRgb(0x000000);
-  const QColor yellowcolor = QColor::fromRgb(0xFFFF00);
-  const QColor cyancolor = QColor::fromRgb(0x00FFFF);
-  game::LazyTable<platform::Picture> ScoreDigitPicts{10};
-  // Entries 0..24 are the palette; entry 25 is never set.
-  game::Table<QColor> thecolors{26, QColor::fromRgb(0x000000)};
   std::int64_t TotalBricks = 0;
   game::Grid<game::GameRect> BrickRect;
   game::GameRect BottomPaddleRect;
@@ -83,27 +69,9 @@ struct GameState {
   std::int64_t xinc = 0;
   std::int64_t yinc = 0;
   std::int64_t thepaddlesize = 0;
-  game::Grid<std::int64_t> RandomColors;
-  // Replaced by the 14 design pictures (0 random, 1..13) when the window
-  // opens; each is decoded when it is first shown.
-  game::LazyTable<platform::Picture> DesignPictures{15};
-  QString MessageText;
-  const QString ClickString = QStringLiteral("Click in the Game Area to Begin...");
-  const QString ExtraBallAdded = QStringLiteral("Extra Ball Added!");
   std::int64_t bonusmultiplier = 1;
-  // Empty until the window opens; then multipliers 1..10 at entries 0..9,
-  // each decoded when it is first shown.
-  game::LazyTable<platform::Picture> BonusPictures;
-  // Empty until the window opens; then the plain-brick sounds at 0..43.
-  game::LazyTable<platform::SoundRef> PelloriaSounds;
-  const QString OopsString = QStringLiteral("OOPS!");
-  const QString GameOverString = QStringLiteral("Game Over");
-  const QString ClickToPauseString = QStringLiteral("Click to Pause");
-  const QString LastBallString = QStringLiteral("Last Ball!");
   std::int64_t MouseXold = 0;
   std::int64_t MouseYold = 0;
-  bool BallsBackgroundChangeFlag = false;
-  bool HiliteTheHighScoreFlag = false;
   std::int64_t TheMostRecentHighScore = 0;
   bool ballchangeflag = false;
   bool paddlechangeflag = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <array>
 #include <cstdint>
 
@@ -48,5 +49,31 @@ inline std::int32_t highScoreIndex(std::int64_t slot, std::int32_t rank) {
 // older ones of its score. The five arrays of an entry always move together;
 // the other kinds' blocks are not touched.
 void sortHighScores(ZTMod::ThePrefsStruct& record, std::int64_t slot);
+
+// Whether a game's final score enters the table whose last entry scored
+// `bar`: only a higher score does, so 0 never does.
+constexpr bool isNewHighScore(std::int64_t bar, std::int32_t finalScore) {
+  return bar < finalScore;
+}
+
+// One entry of a high-score table.
+struct HighScoreEntry {
+  QString name;
+  std::int32_t score = 0;
+  std::int32_t speedchoice = 0;
+  std::int32_t ballchoice = 0;
+  std::int32_t paddlechoice = 0;
+};
+
+// The entry of a game that ends with `finalScore`: the name last given and
+// the current settings, each stored as 0 when it was changed during the game.
+HighScoreEntry highScoreEntry(const GameState& state, const ZTMod::ThePrefsStruct& record,
+                              std::int32_t finalScore);
+
+// Files the entry in the last place of the kind's table, then sorts the
+// table. Returns the rank (1..10) the entry ends at: below every entry of
+// its score.
+std::int32_t fileHighScore(ZTMod::ThePrefsStruct& record, std::int64_t slot,
+                           const HighScoreEntry& entry);
 
 }  // namespace game

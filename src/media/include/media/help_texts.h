@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The help window's twelve topics, one global accessor each, in the order of
+// The help window's twelve topics, one accessor each (namespace media), in the order of
 // the topic list. The first call reads the accessor's own text file from the
 // resources folder whole and keeps it; later calls return the kept text
 // without reading again. A missing resources folder or a file that cannot be
@@ -21,6 +21,10 @@
   X(zth_hidden, "zth_hidden.txt")           \
   X(zth_bugs, "zth_bugs.txt")
 
+namespace media {
+
 #define PELLORIA_DECLARE_HELP_TEXT(name, file) QString name();
 PELLORIA_HELP_CATALOGUE(PELLORIA_DECLARE_HELP_TEXT)
 #undef PELLORIA_DECLARE_HELP_TEXT
+
+}  // namespace media

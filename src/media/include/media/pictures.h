@@ -2,7 +2,7 @@
 
 #include "platform/pictures.h"
 
-// The game's 54 pictures, one global accessor each, named after the picture
+// The game's 54 pictures, one accessor each (namespace media), named after the picture
 // and reading its own file from the resources folder. An accessor loads its
 // picture on first use and keeps it for the run; while it holds none it looks
 // again on every call: a missing file is looked for each time, a file that
@@ -67,6 +67,10 @@
   X(pref120, "pref120")                         \
   X(help120, "help120")
 
+namespace media {
+
 #define PELLORIA_DECLARE_PICTURE(name, file) platform::Picture name();
 PELLORIA_PICTURE_CATALOGUE(PELLORIA_DECLARE_PICTURE)
 #undef PELLORIA_DECLARE_PICTURE
+
+}  // namespace media

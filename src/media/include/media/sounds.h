@@ -2,7 +2,7 @@
 
 #include "platform/services.h"
 
-// The game's 71 sounds, one global accessor each, named after the sound and
+// The game's 71 sounds, one accessor each (namespace media), named after the sound and
 // opening its own WAV file from the resources folder through the platform's
 // audio service. The first call makes the one attempt of the run and keeps
 // its result, a sound or none (nullptr); later calls return what was kept.
@@ -84,6 +84,10 @@
   X(columnchange, "columnchange.wav") \
   X(multisound, "multisound.wav")
 
+namespace media {
+
 #define PELLORIA_DECLARE_SOUND(name, file) platform::SoundRef name();
 PELLORIA_SOUND_CATALOGUE(PELLORIA_DECLARE_SOUND)
 #undef PELLORIA_DECLARE_SOUND
+
+}  // namespace media

@@ -16,6 +16,7 @@
 #include "platform/random_generator.h"
 #include "platform/services.h"
 #include "platform/timer_control.h"
+#include "ui/main/window1_view.h"
 
 namespace platform {
 class EdgeLocks;
@@ -38,8 +39,8 @@ class EdgeLocks;
 // Sources: construction and accessors in window1.cpp; the panes, window
 // events, menu commands and the engine beside it, one window1_<concern>.cpp
 // per concern; the game state itself in game/game_state.h (the window-free
-// game library, src/game).
-class Window1 : public QMainWindow, public game::GameState {
+// game library, src/game), and what shows it in ui/main/window1_view.h.
+class Window1 : public QMainWindow, public game::GameState, public Window1View {
   Q_OBJECT
 
  public:
@@ -55,9 +56,6 @@ class Window1 : public QMainWindow, public game::GameState {
   // Installs the menu bar, then applies the window's settings.
   void Layout();
   void CreateControls();
-  // Makes the fourteen controls in order, each named, placed, locked,
-  // given its tooltip and bound to its handlers.
-  void CreateControls0();
 
   // ---- Control accessors: the control of that name on this window ------
 
@@ -182,11 +180,6 @@ class Window1 : public QMainWindow, public game::GameState {
   void Event_MouseMove(std::int64_t x, std::int64_t y);
   void Event_MouseExit();
 
-  // Ties Qt's events to the handlers above: each menu's aboutToShow to
-  // Event_EnableMenuItems, and pointer motion anywhere over the window to
-  // Event_MouseMove. The window's own overrides below do the rest.
-  void BindWindowEvents();
-
   // ---- Menu commands: each reports itself handled -----------------------
 
   bool BallTiny_Action();
@@ -222,12 +215,6 @@ class Window1 : public QMainWindow, public game::GameState {
   // size while the game is not running puts paddles and ball at their start.
   std::int64_t oldw = 0;
   std::int64_t oldh = 0;
-  // A moving ball or paddle, or a knocked-out brick, repaints only where it
-  // was and where it is; every other change repaints the whole area.
-  // The ball's old and its current place.
-  void invalidateBallMove(const game::GameRect& before);
-  // One rectangle of the field: a paddle or a brick.
-  void invalidateFieldRect(const game::GameRect& r);
 
   // ---- Game engine, in method-table order --------------------------------
   // Sources: window1_<concern>.cpp, named after the concern.
@@ -289,13 +276,6 @@ class Window1 : public QMainWindow, public game::GameState {
 
   // Paints at once every part of the window that waits to be repainted.
   void UpdateNow();
-  // Serves the next ball from the reserve (the first of a game, or the next
-  // after a lost one): the serve animation places it, the reserve pane
-  // repaints, and the double note sounds before and after a short pause.
-  void serveball();  // window1_tick.cpp
-  // The level-complete steps: a cleared field is replaced by a new one while
-  // the ball stays in play.
-  void levelcomplete();  // window1_motion.cpp
 
   // ---- The window's bounds (content area, screen pixels) ---------------
 
@@ -329,6 +309,31 @@ class Window1 : public QMainWindow, public game::GameState {
   // Sets the content area's bounds; the frame and menu bar go around them.
   void setContentGeometry(const QRect& bounds);
   int menuBarHeight() const;
+
+  // Makes the fourteen controls in order, each named, placed, locked,
+  // given its tooltip and bound to its handlers.
+  void CreateControls0();
+  // Ties Qt's events to the handlers: each menu's aboutToShow to
+  // Event_EnableMenuItems, and pointer motion anywhere over the window to
+  // Event_MouseMove. The window's own overrides do the rest.
+  void BindWindowEvents();
+
+  // Game-area drawing (window1_draw_game_area.cpp): a moving ball or paddle,
+  // or a knocked-out brick, repaints only where it was and where it is; every
+  // other change repaints the whole area.
+  // The ball's old and its current place.
+  void invalidateBallMove(const game::GameRect& before);
+  // One rectangle of the field: a paddle or a brick.
+  void invalidateFieldRect(const game::GameRect& r);
+
+  // Serves the next ball from the reserve (the first of a game, or the next
+  // after a lost one): the serve animation places it, the reserve pane
+  // repaints, and the double note sounds before and after a short pause
+  // (window1_tick.cpp).
+  void serveball();
+  // The level-complete steps: a cleared field is replaced by a new one while
+  // the ball stays in play (window1_motion.cpp).
+  void levelcomplete();
 
   QWidget* content_ = nullptr;
   platform::EdgeLocks* locks_ = nullptr;

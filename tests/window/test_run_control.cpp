@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "game/game_fixture.h"
+#include "support/game_fixture.h"
 #include "support/test_main.h"
 
 using pelloria::test::GameFixture;

@@ -170,16 +170,23 @@ inline std::shared_ptr<int> GameFixture::countCloses() {
   return count;
 }
 
-// The cells (column, row) of the field's bricks, rows and columns 0..9, for
-// which `holds(row, column)` is true, row by row.
+// Runs `visit(row, column)` for every cell of the field, rows and columns
+// 0..9, row by row: to fill the field's grids or to read them.
+template <typename Visit>
+void forEachBrick(Visit visit) {
+  for (int row = 0; row < 10; ++row) {
+    for (int column = 0; column < 10; ++column) visit(row, column);
+  }
+}
+
+// The cells (column, row) of the field's bricks for which
+// `holds(row, column)` is true, row by row.
 template <typename Holds>
 QList<QPoint> bricksWhere(Holds holds) {
   QList<QPoint> cells;
-  for (int row = 0; row < 10; ++row) {
-    for (int column = 0; column < 10; ++column) {
-      if (holds(row, column)) cells.append(QPoint(column, row));
-    }
-  }
+  forEachBrick([&](int row, int column) {
+    if (holds(row, column)) cells.append(QPoint(column, row));
+  });
   return cells;
 }
 

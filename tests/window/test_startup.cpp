@@ -8,8 +8,8 @@
 #include <new>
 
 #include "app/menu_bar.h"
-#include "game/game_fixture.h"
 #include "platform/errors.h"
+#include "support/game_fixture.h"
 #include "support/scoped_environment.h"
 #include "support/test_main.h"
 #include "ui/dialogs/color_window.h"

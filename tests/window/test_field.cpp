@@ -9,9 +9,9 @@
 #include <set>
 
 #include "game/brick_kinds.h"
-#include "game/game_fixture.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
+#include "support/game_fixture.h"
 #include "support/test_main.h"
 
 using pelloria::test::bricksWhere;

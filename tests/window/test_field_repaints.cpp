@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "game/game_fixture.h"
+#include "support/game_fixture.h"
 #include "support/test_main.h"
 
 using pelloria::test::bricksWhere;
@@ -241,9 +241,8 @@ void TestFieldRepaints::playShowsWhatAWholePaintShows() {
 
   served(f, paddles, ballSize, speed);
   // Special bricks all over the field.
-  for (int row = 0; row < 10; ++row) {
-    for (int column = 0; column < 10; ++column) w.BrickType(row, column) = (row + column) % 13;
-  }
+  pelloria::test::forEachBrick(
+      [&w](int row, int column) { w.BrickType(row, column) = (row + column) % 13; });
   w.GameArea()->invalidate();
   w.UpdateNow();
 

@@ -2,8 +2,8 @@
 // ball size 16, paddle length 105, speed code 3.
 #include <QtTest>
 
-#include "game/game_fixture.h"
 #include "game/motion_math.h"
+#include "support/game_fixture.h"
 #include "support/test_main.h"
 
 using game::GameRect;

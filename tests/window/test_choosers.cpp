@@ -1,7 +1,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "game/game_fixture.h"
+#include "support/game_fixture.h"
 #include "support/test_main.h"
 
 using pelloria::test::bricksWhere;

@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "game/game_fixture.h"
 #include "media/pictures.h"
 #include "platform/files.h"
+#include "support/game_fixture.h"
 #include "support/test_main.h"
 
 using pelloria::test::GameFixture;
@@ -40,12 +40,10 @@ Window1& prepare(GameFixture& f) {
   ZTMod::ps.pelloriacolorindex = 2;
   ZTMod::ps.ballcolorindex = 6;
   ZTMod::ps.multicolorflag = false;
-  for (int row = 0; row < 10; ++row) {
-    for (int column = 0; column < 10; ++column) {
-      w.BrickType(row, column) = 0;
-      w.BrickHit(row, column) = 0;
-    }
-  }
+  pelloria::test::forEachBrick([&w](int row, int column) {
+    w.BrickType(row, column) = 0;
+    w.BrickHit(row, column) = 0;
+  });
   w.BottomPaddleRect = {100, 415, 105, 15};
   w.TopPaddleRect = {100, 5, 105, 15};
   w.LeftPaddleRect = {5, 300, 15, 105};

@@ -5,10 +5,11 @@
 #include <functional>
 #include <memory>
 
-#include "game/game_fixture.h"
 #include "media/pictures.h"
 #include "platform/controls.h"
 #include "platform/files.h"
+#include "support/game_fixture.h"
+#include "support/render_canvas.h"
 #include "support/test_main.h"
 
 using pelloria::test::countPaints;
@@ -26,10 +27,7 @@ const QRgb kBlack = 0xFF000000;
 
 // The pane as its paint handler draws it, over kUnder.
 QImage render(Canvas* pane) {
-  QImage image(pane->size(), QImage::Format_ARGB32);
-  image.fill(kUnder);
-  pane->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-  return image;
+  return pelloria::test::renderCanvas(*pane, kUnder, QImage::Format_ARGB32);
 }
 
 // A picture drawn over a background of one colour, scaled into size.
@@ -77,7 +75,8 @@ Canvas* pane(Window1& w, const QString& name) {
 
 // The digit picture of d, 0..9.
 Picture digitPicture(int d) {
-  const std::function<Picture()> digits[] = {d0, d1, d2, d3, d4, d5, d6, d7, d8, d9};
+  const std::function<Picture()> digits[] = {media::d0, media::d1, media::d2, media::d3, media::d4,
+                                             media::d5, media::d6, media::d7, media::d8, media::d9};
   return digits[d]();
 }
 
@@ -238,8 +237,9 @@ class PanesTest : public QObject {
   void theBonusPaneShowsTheMultiplier() {
     QFETCH(qint64, multiplier);
     QFETCH(int, picture);
-    const std::function<Picture()> bonus[] = {bonus1, bonus2, bonus3, bonus4, bonus5,
-                                              bonus6, bonus7, bonus8, bonus9, bonus10};
+    const std::function<Picture()> bonus[] = {
+        media::bonus1, media::bonus2, media::bonus3, media::bonus4, media::bonus5,
+        media::bonus6, media::bonus7, media::bonus8, media::bonus9, media::bonus10};
     GameFixture f;
     Window1& w = f.window();
     w.bonusmultiplier = multiplier;
@@ -266,7 +266,8 @@ class PanesTest : public QObject {
   }
   void theSpeedPictureFillsThePane() {
     QFETCH(int, speed);
-    const std::function<Picture()> pictures[] = {speed1, speed2, speed3, speed4};
+    const std::function<Picture()> pictures[] = {media::speed1, media::speed2, media::speed3,
+                                                 media::speed4};
     GameFixture f;
     Window1& w = f.window();
     ZTMod::ps.speedchoice = speed;
@@ -298,9 +299,10 @@ class PanesTest : public QObject {
   }
   void theDesignPaneShowsTheStoredDesign() {
     QFETCH(int, design);
-    const std::function<Picture()> pictures[] = {DesignRandom, Design1,  Design2,  Design3, Design4,
-                                                 Design5,      Design6,  Design7,  Design8, Design9,
-                                                 Design10,     Design11, Design12, Design13};
+    const std::function<Picture()> pictures[] = {
+        media::DesignRandom, media::Design1,  media::Design2,  media::Design3, media::Design4,
+        media::Design5,      media::Design6,  media::Design7,  media::Design8, media::Design9,
+        media::Design10,     media::Design11, media::Design12, media::Design13};
     GameFixture f;
     Window1& w = f.window();
     ZTMod::ps.designchoice = design;
@@ -347,7 +349,7 @@ class PanesTest : public QObject {
     QVERIFY(!w.DesignPictures(2));
     QVERIFY(!w.BonusPictures(4));
     platform::setResourcesFolder(QString());
-    QVERIFY(d3() && Design2() && bonus5());
+    QVERIFY(media::d3() && media::Design2() && media::bonus5());
     QVERIFY(!w.ScoreDigitPicts(3));
     QVERIFY(!w.DesignPictures(2));
     QVERIFY(!w.BonusPictures(4));
@@ -406,10 +408,11 @@ class PanesTest : public QObject {
     QFETCH(QRect, source);
     GameFixture f;
     Window1& w = f.window();
-    const QHash<QString, Picture> pictures = {{"ControlBackgroundCanvas", controlbackground()},
-                                              {"StretchableIndicator", zt_point25()},
-                                              {"ColorIndicator", rainbowicon()},
-                                              {"MultiIndicator", MultiIndicatorPic()}};
+    const QHash<QString, Picture> pictures = {
+        {"ControlBackgroundCanvas", media::controlbackground()},
+        {"StretchableIndicator", media::zt_point25()},
+        {"ColorIndicator", media::rainbowicon()},
+        {"MultiIndicator", media::MultiIndicatorPic()}};
     const Picture picture = pictures.value(name);
     QVERIFY(picture);
     if (source.isEmpty()) source = picture->rect();

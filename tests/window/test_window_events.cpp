@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "app/menu_bar.h"
-#include "game/game_fixture.h"
+#include "support/game_fixture.h"
 #include "support/test_main.h"
 #include "ui/main/startup.h"
 

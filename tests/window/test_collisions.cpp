@@ -3,10 +3,11 @@
 #include <QtTest>
 
 #include "game/bounce.h"
-#include "game/game_fixture.h"
+#include "support/game_fixture.h"
 #include "support/test_main.h"
 
 using pelloria::test::bricksWhere;
+using pelloria::test::forEachBrick;
 using pelloria::test::GameFixture;
 using pelloria::test::onEachPaint;
 
@@ -23,9 +24,7 @@ Window1& inPlay(GameFixture& f, std::int64_t optionnum = 0) {
   w.optionnum = optionnum;
   w.thedtype = 1;
   w.initbricks(true);
-  for (int row = 0; row < 10; ++row) {
-    for (int column = 0; column < 10; ++column) w.BrickType(row, column) = 0;
-  }
+  forEachBrick([&w](int row, int column) { w.BrickType(row, column) = 0; });
   w.pdltop = 415;
   w.toppdlbot = 20;
   w.lftpdlrgt = 20;
@@ -466,9 +465,7 @@ void TestCollisions::clearedFieldIsReplacedBeforeTheLoss() {
   QFETCH(QString, lossMessage);
   GameFixture f;
   Window1& w = inPlay(f);
-  for (int row = 0; row < 10; ++row) {
-    for (int column = 0; column < 10; ++column) w.BrickHit(row, column) = 1;
-  }
+  forEachBrick([&w](int row, int column) { w.BrickHit(row, column) = 1; });
   w.bricks = 0;
   w.completedlevelscounter = 0;
   w.bonusmultiplier = 4;

@@ -2,8 +2,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "game/game_fixture.h"
 #include "platform/files.h"
+#include "support/game_fixture.h"
 #include "support/test_main.h"
 
 using pelloria::test::GameFixture;

@@ -7,8 +7,8 @@
 
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
-#include "game/game_fixture.h"
 #include "game/high_scores.h"
+#include "support/game_fixture.h"
 #include "support/modal_driver.h"
 #include "support/test_main.h"
 #include "ui/dialogs/get_high_name_window.h"

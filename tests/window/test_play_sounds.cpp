@@ -2,8 +2,8 @@
 // phrases.
 #include <QtTest>
 
-#include "game/game_fixture.h"
 #include "platform/random_generator.h"
+#include "support/game_fixture.h"
 #include "support/test_main.h"
 
 using pelloria::test::GameFixture;

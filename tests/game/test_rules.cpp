@@ -1,0 +1,362 @@
+// The game's rules without a window: a brick's points and the score's cap,
+// the bonus multiplier, the high-score tables and a new field's kinds. This
+// program links the game library alone.
+#include <QList>
+#include <QString>
+#include <QtTest>
+#include <cstdint>
+
+#include "app/prefs_record.h"
+#include "game/brick_hits.h"
+#include "game/field_kinds.h"
+#include "game/game_state.h"
+#include "game/high_scores.h"
+
+namespace {
+
+// A state with one brick of `kind` at (row 2, column 3) under the ball, the
+// ball rising, 100 bricks left.
+game::GameState oneBrickUnderTheBall(std::int64_t kind) {
+  game::GameState s;
+  s.BrickType(2, 3) = kind;
+  s.BrickRect(2, 3) = {100, 80, 60, 20};
+  s.BallRect = {120, 95, 16, 16};
+  s.ydir = -1;
+  s.bricks = 100;
+  return s;
+}
+
+// The scores of one kind's ten entries, rank 1 first.
+QList<int> scoresOf(const ZTMod::ThePrefsStruct& record, std::int64_t slot) {
+  QList<int> scores;
+  for (std::int32_t rank = 1; rank <= game::kRanksPerKind; ++rank) {
+    scores.append(record.highscore.Get(game::highScoreIndex(slot, rank)));
+  }
+  return scores;
+}
+
+// A kind's table with these scores, rank 1 first, each entry named after its
+// score ("e" and the score) with speed, ball and paddle code 1.
+void fillTable(ZTMod::ThePrefsStruct& record, std::int64_t slot, const QList<int>& scores) {
+  for (std::int32_t rank = 1; rank <= game::kRanksPerKind; ++rank) {
+    const std::int32_t i = game::highScoreIndex(slot, rank);
+    const int score = scores.value(rank - 1);
+    record.highscore.Set(i, score);
+    record.highname.Set(i, QStringLiteral("e%1").arg(score));
+    record.highspeedchoice.Set(i, 1);
+    record.highballchoice.Set(i, 1);
+    record.highpaddlechoice.Set(i, 1);
+  }
+}
+
+}  // namespace
+
+class TestRules : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void scoreAfterHit_data() {
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("plain") << 0 << 0 << 1 << 1;
+    QTest::newRow("five points") << 10 << 1 << 1 << 15;
+    QTest::newRow("twenty-five points") << 10 << 2 << 1 << 35;
+    QTest::newRow("sound changer") << 0 << 3 << 1 << 5;
+    QTest::newRow("first bonus") << 0 << 4 << 1 << 5;
+    QTest::newRow("last bonus") << 0 << 12 << 1 << 5;
+    QTest::newRow("plain at 3") << 7 << 0 << 3 << 10;
+    QTest::newRow("twenty-five at 10") << 1000 << 2 << 10 << 1250;
+    QTest::newRow("bonus at 7") << 0 << 9 << 7 << 35;
+    QTest::newRow("one under the cap") << 9999748 << 2 << 10 << 9999998;
+    QTest::newRow("exactly the cap") << 9999749 << 2 << 10 << 9999999;
+    QTest::newRow("past the cap") << 9999990 << 2 << 10 << 9999999;
+    QTest::newRow("at the cap") << 9999999 << 0 << 1 << 9999999;
+  }
+  void scoreAfterHit() {
+    QFETCH(int, score);
+    QFETCH(int, kind);
+    QFETCH(int, multiplier);
+    QFETCH(int, expected);
+    QCOMPARE(game::scoreAfterHit(score, kind, multiplier), expected);
+  }
+
+  void multiplierAfterHit_data() {
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("plain keeps it") << 5 << 0 << 5;
+    QTest::newRow("five points keeps it") << 5 << 1 << 5;
+    QTest::newRow("twenty-five keeps it") << 5 << 2 << 5;
+    QTest::newRow("sound changer keeps it") << 5 << 3 << 5;
+    QTest::newRow("kind 4 sets 2") << 1 << 4 << 2;
+    QTest::newRow("kind 8 sets 6") << 1 << 8 << 6;
+    QTest::newRow("kind 12 sets 10") << 1 << 12 << 10;
+    QTest::newRow("a lower bonus lowers it") << 10 << 4 << 2;
+  }
+  void multiplierAfterHit() {
+    QFETCH(int, multiplier);
+    QFETCH(int, kind);
+    QFETCH(int, expected);
+    QCOMPARE(game::multiplierAfterHit(multiplier, kind), expected);
+  }
+
+  // One brick knocked out: the state it leaves and what it reports.
+  void knockOutBrick_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("scoreAfter");
+    QTest::addColumn<int>("multiplierAfter");
+    QTest::addColumn<bool>("multiplierSet");
+    QTest::newRow("plain at 2") << 0 << 2 << 100 << 102 << 2 << false;
+    QTest::newRow("twenty-five at 4") << 2 << 4 << 0 << 100 << 4 << false;
+    // The bonus brick scores at the multiplier it replaces.
+    QTest::newRow("bonus 6 at 3") << 6 << 3 << 0 << 15 << 4 << true;
+    QTest::newRow("bonus 4 at its own 2") << 4 << 2 << 0 << 10 << 2 << true;
+    QTest::newRow("capped") << 2 << 10 << 9999900 << 9999999 << 10 << false;
+  }
+  void knockOutBrick() {
+    QFETCH(int, kind);
+    QFETCH(int, multiplier);
+    QFETCH(int, score);
+    QFETCH(int, scoreAfter);
+    QFETCH(int, multiplierAfter);
+    QFETCH(bool, multiplierSet);
+    game::GameState s = oneBrickUnderTheBall(kind);
+    s.bonusmultiplier = multiplier;
+    s.score = score;
+    QVERIFY(game::ballKnocksOut(s, 2, 3));
+    const game::BrickHitEvents hit = game::knockOutBrick(s, 2, 3);
+    QCOMPARE(hit.kind, kind);
+    QCOMPARE(hit.multiplierSet, multiplierSet);
+    QCOMPARE(s.score, scoreAfter);
+    QCOMPARE(s.bonusmultiplier, multiplierAfter);
+    QCOMPARE(s.BrickHit(2, 3), 1);
+    QCOMPARE(s.bricks, 99);
+    QCOMPARE(s.ydir, 1);
+    QCOMPARE(s.xdir, 0);
+    // Knocked out, it is not met again.
+    QVERIFY(!game::ballKnocksOut(s, 2, 3));
+  }
+
+  // Which bricks the ball knocks out: present ones it touches, sides that
+  // only meet included.
+  void ballKnocksOut_data() {
+    QTest::addColumn<int>("ballLeft");
+    QTest::addColumn<int>("ballTop");
+    QTest::addColumn<int>("hit");
+    QTest::addColumn<bool>("expected");
+    // The brick spans 100..160 across and 80..100 down; the ball is 16 wide.
+    QTest::newRow("inside") << 120 << 85 << 0 << true;
+    QTest::newRow("already hit") << 120 << 85 << 1 << false;
+    QTest::newRow("on its bottom side") << 120 << 100 << 0 << true;
+    QTest::newRow("a pixel below") << 120 << 101 << 0 << false;
+    QTest::newRow("on its top side") << 120 << 64 << 0 << true;
+    QTest::newRow("a pixel above") << 120 << 63 << 0 << false;
+    QTest::newRow("on its left side") << 84 << 85 << 0 << true;
+    QTest::newRow("a pixel left") << 83 << 85 << 0 << false;
+    QTest::newRow("on its right side") << 160 << 85 << 0 << true;
+    QTest::newRow("a pixel right") << 161 << 85 << 0 << false;
+  }
+  void ballKnocksOut() {
+    QFETCH(int, ballLeft);
+    QFETCH(int, ballTop);
+    QFETCH(int, hit);
+    QFETCH(bool, expected);
+    game::GameState s = oneBrickUnderTheBall(0);
+    s.BallRect = {ballLeft, ballTop, 16, 16};
+    s.BrickHit(2, 3) = hit;
+    QCOMPARE(game::ballKnocksOut(s, 2, 3), expected);
+    // A neighbour with no rectangle of its own lies at the origin.
+    QVERIFY(!game::ballKnocksOut(s, 2, 4));
+  }
+
+  void isNewHighScore_data() {
+    QTest::addColumn<int>("bar");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("0 on an empty table") << 0 << 0 << false;
+    QTest::newRow("1 on an empty table") << 0 << 1 << true;
+    QTest::newRow("equal to the tenth") << 500 << 500 << false;
+    QTest::newRow("one above the tenth") << 500 << 501 << true;
+    QTest::newRow("below the tenth") << 500 << 20 << false;
+  }
+  void isNewHighScore() {
+    QFETCH(int, bar);
+    QFETCH(int, score);
+    QFETCH(bool, expected);
+    QCOMPARE(game::isNewHighScore(bar, score), expected);
+  }
+
+  // A changed setting is stored as 0; the others as they stand now.
+  void highScoreEntry_data() {
+    QTest::addColumn<bool>("speedChanged");
+    QTest::addColumn<bool>("ballChanged");
+    QTest::addColumn<bool>("paddleChanged");
+    QTest::addColumn<QList<int>>("codes");  // speed, ball, paddle
+    QTest::newRow("none changed") << false << false << false << QList<int>{4, 2, 3};
+    QTest::newRow("speed changed") << true << false << false << QList<int>{0, 2, 3};
+    QTest::newRow("ball changed") << false << true << false << QList<int>{4, 0, 3};
+    QTest::newRow("paddle changed") << false << false << true << QList<int>{4, 2, 0};
+    QTest::newRow("all changed") << true << true << true << QList<int>{0, 0, 0};
+  }
+  void highScoreEntry() {
+    QFETCH(bool, speedChanged);
+    QFETCH(bool, ballChanged);
+    QFETCH(bool, paddleChanged);
+    QFETCH(QList<int>, codes);
+    ZTMod::ThePrefsStruct record;
+    record.speedchoice = 4;
+    record.ballchoice = 2;
+    record.paddlechoice = 3;
+    record.thedefname.Set(QStringLiteral(" Ann"));
+    game::GameState s;
+    s.speedchangeflag = speedChanged;
+    s.ballchangeflag = ballChanged;
+    s.paddlechangeflag = paddleChanged;
+    const game::HighScoreEntry entry = game::highScoreEntry(s, record, 4321);
+    QCOMPARE(entry.name, QStringLiteral(" Ann"));
+    QCOMPARE(entry.score, 4321);
+    QCOMPARE((QList<int>{entry.speedchoice, entry.ballchoice, entry.paddlechoice}), codes);
+  }
+
+  // A new entry goes in last place and the sort moves it up, below every
+  // entry of its score; the other kinds' tables stay as they were.
+  void fileHighScore_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("rank");
+    QTest::addColumn<QList<int>>("after");
+    QTest::newRow("empty table") << 0 << QList<int>{} << 70 << 1
+                                 << QList<int>{70, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("in the middle") << 1 << QList<int>{900, 800, 700, 600, 500} << 650 << 4
+                                   << QList<int>{900, 800, 700, 650, 600, 500, 0, 0, 0, 0};
+    QTest::newRow("below an equal score") << 2 << QList<int>{900, 800, 700} << 800 << 3
+                                          << QList<int>{900, 800, 800, 700, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("best of a full table")
+        << 1 << QList<int>{100, 90, 80, 70, 60, 50, 40, 30, 20, 10} << 1000 << 1
+        << QList<int>{1000, 100, 90, 80, 70, 60, 50, 40, 30, 20};
+    QTest::newRow("last of a full table")
+        << 0 << QList<int>{100, 90, 80, 70, 60, 50, 40, 30, 20, 10} << 15 << 10
+        << QList<int>{100, 90, 80, 70, 60, 50, 40, 30, 20, 15};
+    QTest::newRow("below the ninth's equal")
+        << 2 << QList<int>{100, 90, 80, 70, 60, 50, 40, 30, 20, 10} << 20 << 10
+        << QList<int>{100, 90, 80, 70, 60, 50, 40, 30, 20, 20};
+  }
+  void fileHighScore() {
+    QFETCH(int, slot);
+    QFETCH(QList<int>, before);
+    QFETCH(int, score);
+    QFETCH(int, rank);
+    QFETCH(QList<int>, after);
+    ZTMod::ThePrefsStruct record;
+    const QList<int> others = {5, 4, 3, 2, 1, 0, 0, 0, 0, 7};  // unsorted: a sort would show
+    for (int kind = 0; kind < 3; ++kind) fillTable(record, kind, kind == slot ? before : others);
+    const game::HighScoreEntry entry{QStringLiteral("new"), score, 2, 3, 4};
+    QCOMPARE(game::fileHighScore(record, slot, entry), rank);
+    QCOMPARE(scoresOf(record, slot), after);
+    // The entry's five parts stay together at its rank; the others keep
+    // theirs.
+    for (std::int32_t r = 1; r <= game::kRanksPerKind; ++r) {
+      const std::int32_t i = game::highScoreIndex(slot, r);
+      const bool isNew = r == rank;
+      QCOMPARE(record.highname.Get(i),
+               isNew ? QStringLiteral("new") : QStringLiteral("e%1").arg(after[r - 1]));
+      QCOMPARE(record.highspeedchoice.Get(i), isNew ? 2 : 1);
+      QCOMPARE(record.highballchoice.Get(i), isNew ? 3 : 1);
+      QCOMPARE(record.highpaddlechoice.Get(i), isNew ? 4 : 1);
+    }
+    for (int kind = 0; kind < 3; ++kind) {
+      if (kind != slot) QCOMPARE(scoresOf(record, kind), others);
+    }
+  }
+
+  // The bonus brick: its cell from the first two draws, its kind from the
+  // fields cleared; every other cell's kind from its own draw.
+  void setBrickTypesPlacesTheBonus_data() {
+    QTest::addColumn<int>("cleared");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("first field") << 0 << 3 << 7 << 4;
+    QTest::newRow("second field") << 1 << 0 << 0 << 5;
+    QTest::newRow("ninth field") << 8 << 9 << 9 << 12;
+    QTest::newRow("tenth field") << 9 << 9 << 0 << 12;
+    QTest::newRow("twentieth field") << 19 << 0 << 9 << 12;
+  }
+  void setBrickTypesPlacesTheBonus() {
+    QFETCH(int, cleared);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(int, kind);
+    game::GameState s;
+    s.completedlevelscounter = cleared;
+    s.BrickHit(row, column) = 1;
+    QList<int> ranges;
+    QList<int> draws = {column, row};
+    const game::BonusBrick bonus =
+        game::setBrickTypes(s, [&](std::int64_t lo, std::int64_t hi) -> std::int64_t {
+          ranges << static_cast<int>(lo) << static_cast<int>(hi);
+          // Every other cell draws 0: a twenty-five-point brick.
+          return draws.isEmpty() ? 0 : draws.takeFirst();
+        });
+    QCOMPARE(bonus.row, row);
+    QCOMPARE(bonus.column, column);
+    QCOMPARE(bonus.kind, kind);
+    QCOMPARE(s.thesavedbonusxposition, column);
+    QCOMPARE(s.thesavedbonusyposition, row);
+    QCOMPARE(s.thesavedbonustype, kind);
+    QCOMPARE(s.BrickType(row, column), kind);
+    for (int r = 0; r < 10; ++r) {
+      for (int c = 0; c < 10; ++c) {
+        if (r != row || c != column) QCOMPARE(s.BrickType(r, c), 2);
+      }
+    }
+    // 101 draws: the column and the row from 0..9, then 0..1000 for each of
+    // the 99 other cells.
+    QCOMPARE(ranges.size(), 202);
+    QCOMPARE(ranges.mid(0, 6), (QList<int>{0, 9, 0, 9, 0, 1000}));
+    QCOMPARE(ranges.mid(200), (QList<int>{0, 1000}));
+    // Hits are left alone.
+    QCOMPARE(s.BrickHit(row, column), 1);
+  }
+
+  void ordinaryCellsTakeTheKindOfTheirDraw_data() {
+    QTest::addColumn<int>("draw");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("0") << 0 << 2;
+    QTest::newRow("200") << 200 << 2;
+    QTest::newRow("1000") << 1000 << 2;
+    QTest::newRow("25") << 25 << 3;
+    QTest::newRow("975") << 975 << 3;
+    QTest::newRow("1") << 1 << 1;
+    QTest::newRow("26") << 26 << 1;
+    QTest::newRow("201") << 201 << 1;
+    QTest::newRow("976") << 976 << 1;
+    QTest::newRow("2") << 2 << 0;
+    QTest::newRow("24") << 24 << 0;
+    QTest::newRow("999") << 999 << 0;
+  }
+  void ordinaryCellsTakeTheKindOfTheirDraw() {
+    QFETCH(int, draw);
+    QFETCH(int, kind);
+    game::GameState s;
+    int count = 0;
+    game::setBrickTypes(s, [&](std::int64_t, std::int64_t) -> std::int64_t {
+      ++count;
+      // The bonus in the last cell; every ordinary cell draws `draw`.
+      return count <= 2 ? 9 : draw;
+    });
+    for (int r = 0; r < 10; ++r) {
+      for (int c = 0; c < 10; ++c) {
+        if (r != 9 || c != 9) QCOMPARE(s.BrickType(r, c), kind);
+      }
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(TestRules)
+#include "test_rules.moc"
