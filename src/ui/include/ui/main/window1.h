@@ -22,9 +22,11 @@ namespace platform {
 class EdgeLocks;
 }
 
-// The main window and the home of the whole game: its public properties are
-// the game state, its methods the window's construction, control and menu
-// accessors, handlers and the engine.
+// The main window, where the game is played: its public properties are the
+// game state and what shows it (Window1View), its methods the window's
+// construction, control and menu accessors, handlers and the engine's steps,
+// which ask the game library's rules and play, paint and show what they
+// report.
 //
 // There is one main window. Reach it with Window1::instance(), which builds
 // and opens it on the first call and returns that same window while it is
