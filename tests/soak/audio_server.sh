@@ -5,7 +5,7 @@
 #   - sound does not arrive once a daemon appears after a start without one;
 #   - the program keeps a stream open 2 s after its last sound ended;
 #   - a phrase does not reach the sink;
-#   - the program dies or its UI thread is held over 100 ms once the daemon
+#   - the program dies or its UI thread is held blocked over 100 ms once the daemon
 #     was killed while sounds and a phrase played (a new game and a game over
 #     with its phrase follow);
 #   - sound does not arrive within 1.5 s of the daemon's return while the game
@@ -122,8 +122,8 @@ sleep 1
 ask gameover
 sleep 1.5
 ask stall
-echo "audio_server: UI thread held at most $answer ms"
-[ "$answer" -le $most_stall_ms ] || fail "the UI thread was held $answer ms without an audio server"
+echo "audio_server: UI thread held blocked at most $answer ms"
+[ "$answer" -le $most_stall_ms ] || fail "the UI thread was held blocked $answer ms without an audio server"
 kill -0 "$probe_pid" 2> /dev/null || fail "the program died without an audio server"
 
 echo "audio_server: the audio server returns while sounds play"

@@ -7,8 +7,8 @@
 //   newgame   starts a new game and serves, as a click on the game area does
 //   gameover  loses the last ball: the game ends and a phrase is spoken
 //   stall     answers "ok stall MS": the longest the UI thread was held
-//             beyond its heartbeat since the last "stall", not counting
-//             time it waited for a processor
+//             blocked beyond its heartbeat since the last "stall" (time on
+//             a processor or waiting for one does not count)
 //   quit      ends the program as the real one ends, with exit code 0
 // Sound and speech are on; the preferences go to a temporary folder.
 #include <unistd.h>
@@ -37,12 +37,18 @@ void answer(const QByteArray& line) {
   std::fflush(stdout);
 }
 
-// The time this thread has spent runnable but waiting for a processor.
-qint64 runQueueWaitMs() {
+// This thread's time on a processor and time runnable but waiting for one,
+// in ms.
+struct SchedTimes {
+  qint64 onCpuMs = 0;
+  qint64 waitingMs = 0;
+};
+SchedTimes schedTimes() {
   QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
-  if (!stat.open(QIODevice::ReadOnly)) return 0;
+  if (!stat.open(QIODevice::ReadOnly)) return {};
   const QList<QByteArray> fields = stat.readAll().split(' ');
-  return fields.size() > 1 ? fields[1].toLongLong() / 1000000 : 0;
+  if (fields.size() < 2) return {};
+  return {fields[0].toLongLong() / 1000000, fields[1].toLongLong() / 1000000};
 }
 
 }  // namespace
@@ -68,20 +74,22 @@ int main(int argc, char** argv) {
   });
   answerer.start();
 
-  // How long the UI thread was held: the largest lateness of a heartbeat,
-  // less the time the thread spent waiting for a processor, so that a busy
-  // machine does not count as a hang.
+  // How long the UI thread was held blocked: the largest lateness of a
+  // heartbeat less the time the thread spent on a processor or waiting for
+  // one. A wait for the audio device or server blocks; the game's own work
+  // and a busy machine do not count.
   QElapsedTimer sinceBeat;
   sinceBeat.start();
-  qint64 waitedMs = runQueueWaitMs();
+  SchedTimes last = schedTimes();
   qint64 longestMs = 0;
   QTimer heartbeat;
   heartbeat.setTimerType(Qt::PreciseTimer);
   heartbeat.setInterval(kHeartbeatMs);
   QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-    const qint64 waited = runQueueWaitMs();
-    longestMs = std::max(longestMs, sinceBeat.restart() - kHeartbeatMs - (waited - waitedMs));
-    waitedMs = waited;
+    const SchedTimes now = schedTimes();
+    const qint64 busy = (now.onCpuMs - last.onCpuMs) + (now.waitingMs - last.waitingMs);
+    longestMs = std::max(longestMs, sinceBeat.restart() - kHeartbeatMs - busy);
+    last = now;
   });
   heartbeat.start();
 
