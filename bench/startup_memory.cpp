@@ -158,6 +158,7 @@ struct FirstSound {
   double delayMs = -1;  // first play() to the channel started
   double askMs = -1;    // what the first play() itself cost the UI thread
   double nextMs = -1;   // what a later play() cost the UI thread
+  double restMs = -1;   // play() after a rest to the channel started
   bool played = false;
 };
 
@@ -173,6 +174,7 @@ FirstSound firstSound(const QString& driver) {
       result.played = words[3] == "played";
     }
     if (words.size() == 2 && words[0] == "next_play") result.nextMs = words[1].toDouble();
+    if (words.size() == 3 && words[0] == "after_rest") result.restMs = words[1].toDouble();
   }
   return result;
 }
@@ -233,7 +235,7 @@ int main(int argc, char** argv) {
   std::printf("first sound: first play() to the mixer's channel started, median of %d\n",
               kSoundRuns);
   for (const QString& driver : {QString(), QStringLiteral("dummy")}) {
-    std::vector<double> delay, ask, next;
+    std::vector<double> delay, ask, next, rest;
     bool played = true;
     for (int i = 0; i < kSoundRuns; ++i) {
       const FirstSound s = firstSound(driver);
@@ -241,10 +243,13 @@ int main(int argc, char** argv) {
       delay.push_back(s.delayMs);
       ask.push_back(s.askMs);
       next.push_back(s.nextMs);
+      rest.push_back(s.restMs);
     }
-    std::printf("  %-28s %8.1f ms%s; UI thread: first play() %.3f ms, later ones %.3f ms\n",
-                driver.isEmpty() ? "default device" : "dummy driver", median(delay),
-                played ? "" : " (no device: silent)", median(ask), median(next));
+    std::printf(
+        "  %-28s %8.1f ms%s; UI thread: first play() %.3f ms, later ones %.3f ms; "
+        "after a rest %.1f ms\n",
+        driver.isEmpty() ? "default device" : "dummy driver", median(delay),
+        played ? "" : " (no device: silent)", median(ask), median(next), median(rest));
   }
   const bool measured = floorMedian > 0 && gameMedian > 0 && gameKib > 0;
   return measured ? 0 : 1;

@@ -10,10 +10,10 @@
 # so an installed tree still works when it is moved elsewhere.
 # They link only libraries of the system: no search path of their own once
 # installed (Qt's project set-up would add $ORIGIN and $ORIGIN/../lib).
-set_target_properties(pelloria-pro pelloria-audio-sdl pelloria-speech-qt PROPERTIES
+set_target_properties(pelloria-pro pelloria-audio-sdl pelloria-speech-flite PROPERTIES
   INSTALL_RPATH "")
 install(TARGETS pelloria-pro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS pelloria-audio-sdl pelloria-speech-qt
+install(TARGETS pelloria-audio-sdl pelloria-speech-flite
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/pelloria-pro)
 install(DIRECTORY ${PELLORIA_RESOURCES_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pelloria-pro)
 install(FILES ${PROJECT_SOURCE_DIR}/desktop/pelloria-pro.desktop

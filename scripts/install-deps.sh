@@ -5,8 +5,9 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ make pkg-config
-  qt6-base-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
-  libsdl2-mixer-dev libjpeg62-turbo-dev
+  qt6-base-dev
+  libsdl2-mixer-dev flite1-dev libjpeg62-turbo-dev
+  pulseaudio pulseaudio-utils sox  # a private audio server for the test of the sound's way to it
   libbenchmark-dev libxcb1-dev
   xvfb xauth fonts-dejavu-core  # a real X server (xvfb-run -a) for a test, the benchmarks and checks by hand; fixed text metrics
   strace desktop-file-utils  # the tests of the installed game and of its desktop entry

@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # The soak with real sound and speech: a private PulseAudio daemon with a null
 # sink, whose monitor is recorded with parec while the soak plays the real
-# program for SOAK_SECONDS; then SHORT_RUNS soaks of 6 s each.
+# program for SOAK_SECONDS; then a run of PHRASE_SECONDS with the game's
+# sounds off, so that the phrases are all that reaches the sink; then
+# SHORT_RUNS soaks of 6 s each.
 #
 # Passes when: the long soak ends by itself with no error and resident memory
 # grew by less than 2 MiB after its first minute (the soak itself judges
-# both); the recording is not silent; there is sound around every game over,
-# when the losing or winning phrase is spoken; no short run aborts.
+# both); its recording is not silent; in the phrase run, a phrase is heard
+# after every game over; no short run aborts.
 #
-#   scripts/soak-audio.sh BUILD_DIR [SOAK_SECONDS] [SHORT_RUNS]
+#   scripts/soak-audio.sh BUILD_DIR [SOAK_SECONDS] [SHORT_RUNS] [PHRASE_SECONDS]
 set -euo pipefail
 
 build=${1:?build folder}
 seconds=${2:-600}
 short_runs=${3:-50}
+phrase_seconds=${4:-120}
 soak="$build/bin/pelloria_soak"
 rate=16000  # of the recording: mono, 16-bit
 
@@ -40,45 +43,59 @@ for _ in $(seq 50); do pactl info > /dev/null 2>&1 && break; sleep 0.2; done
 pactl info > /dev/null || { echo "soak-audio: PulseAudio did not start"; cat "$run/pulseaudio.log"; exit 1; }
 pactl set-default-sink nullsink
 
-parec -d nullsink.monitor --raw --format=s16le --rate=$rate --channels=1 > "$run/recording.raw" &
-pids+=($!)
-recording_started=$(date +%s%3N)
+# Records the sink's monitor into NAME.raw from now on.
+record() {
+  parec -d nullsink.monitor --raw --format=s16le --rate=$rate --channels=1 > "$run/$1.raw" &
+  pids+=($!)
+  recording_started=$(date +%s%3N)
+}
+stop_recording() { kill "${pids[-1]}" 2>/dev/null || true; }
 
-echo "soak-audio: $seconds s with sound and speech into a PulseAudio null sink"
-status=0
-QT_QPA_PLATFORM=offscreen "$soak" "$seconds" > "$run/soak.log" 2>"$run/soak.err" || status=$?
-kill "${pids[1]}" 2>/dev/null || true
-grep '^soak: [^g]' "$run/soak.log" || true
-failed=0
-if [ "$status" -ne 0 ]; then
-  echo "soak-audio: the soak FAILED (exit status $status$([ $status -gt 128 ] && echo ", signal $((status - 128))"))"
-  tail -20 "$run/soak.err"
-  failed=1
-fi
-
-# The loudness (RMS, 0..1) of the recording from START ms for LENGTH ms.
+# The loudness (RMS, 0..1) of recording NAME from START ms for LENGTH ms.
 rms() {
-  sox -t raw -r $rate -e signed -b 16 -c 1 "$run/recording.raw" -n \
-    trim "$(awk "BEGIN{print $1/1000}")" "$(awk "BEGIN{print $2/1000}")" stat 2>&1 |
+  sox -t raw -r $rate -e signed -b 16 -c 1 "$run/$1.raw" -n \
+    trim "$(awk "BEGIN{print $2/1000}")" "$(awk "BEGIN{print $3/1000}")" stat 2>&1 |
     awk '/RMS +amplitude/ {print $3}'
 }
 audible() { awk "BEGIN{exit !($1 > 0.001)}"; }
 
-whole=$(rms 0 $((seconds * 1000)))
-echo "soak-audio: recording $(($(stat -c %s "$run/recording.raw") / 2 / rate)) s, RMS $whole"
+# Runs the soak for SECONDS into recording NAME; the rest of the arguments
+# are its environment.
+failed=0
+soak_into() {
+  local name=$1 secs=$2 status=0
+  shift 2
+  record "$name"
+  env QT_QPA_PLATFORM=offscreen "$@" "$soak" "$secs" > "$run/$name.log" 2> "$run/$name.err" || status=$?
+  stop_recording
+  grep '^soak: [^g]' "$run/$name.log" || true
+  if [ "$status" -ne 0 ]; then
+    echo "soak-audio: the $name soak FAILED (exit status $status$([ $status -gt 128 ] && echo ", signal $((status - 128))"))"
+    tail -20 "$run/$name.err"
+    failed=1
+  fi
+}
+
+echo "soak-audio: $seconds s with sound and speech into a PulseAudio null sink"
+soak_into soak "$seconds"
+whole=$(rms soak 0 $((seconds * 1000)))
+echo "soak-audio: recording $(($(stat -c %s "$run/soak.raw") / 2 / rate)) s, RMS $whole"
 audible "${whole:-0}" || { echo "soak-audio: the recording is silent"; failed=1; }
 
-# Sound around each game over: the phrase is spoken as the game ends, just
-# before the soak notices it.
+# The phrase after each game over, on its own: the game's sounds are off, so
+# whatever is heard from just before the game over (when the phrase is asked
+# for) to 4 s after is the phrase.
+echo "soak-audio: $phrase_seconds s with the game's sounds off: a phrase after each game over"
+soak_into phrases "$phrase_seconds" PELLORIA_SOAK_EFFECTS=off
 games=0 heard=0
 while read -r at; do
   games=$((games + 1))
-  from=$((at - recording_started - 3000))
+  from=$((at - recording_started - 500))
   [ "$from" -lt 0 ] && from=0
-  level=$(rms "$from" 4000)
-  if audible "${level:-0}"; then heard=$((heard + 1)); else echo "soak-audio: silent at the game over $((at - recording_started)) ms into the recording"; fi
-done < <(sed -n 's/^soak: game over at \([0-9]*\) ms$/\1/p' "$run/soak.log")
-echo "soak-audio: $games games over, sound heard around $heard of them"
+  level=$(rms phrases "$from" 4500)
+  if audible "${level:-0}"; then heard=$((heard + 1)); else echo "soak-audio: no phrase at the game over $((at - recording_started)) ms into the recording"; fi
+done < <(sed -n 's/^soak: game over at \([0-9]*\) ms$/\1/p' "$run/phrases.log")
+echo "soak-audio: $games games over, a phrase heard after $heard of them"
 [ "$games" -gt 0 ] && [ "$heard" -eq "$games" ] || failed=1
 
 aborts=0

@@ -1,10 +1,13 @@
 // The delay of the first sound after start: from the first play() of a sound
 // to the mixer having started its channel. That play loads the sound
-// module, opens the device and decodes the file; the UI thread only asks.
-// Prints "first_sound <ms> <ui ms> played|silent" and "next_play <ui ms>".
+// module, decodes the file and has the module's thread open the device; the
+// UI thread only asks. Then the same after a rest, once the device has been
+// closed for lack of sound. Prints "first_sound <ms> <ui ms> played|silent",
+// "next_play <ui ms>" and "after_rest <ms> <ui ms>".
 #include <QCoreApplication>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "platform/module_audio.h"
 
@@ -32,5 +35,12 @@ int main(int argc, char** argv) {
   start = std::chrono::steady_clock::now();
   sound->play();
   std::printf("next_play %.3f\n", msSince(start));
+  // The sound is 0.17 s long; the device closes about a second after it.
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  start = std::chrono::steady_clock::now();
+  sound->play();
+  const double restAskMs = msSince(start);
+  audio.waitForBackend(10000);
+  std::printf("after_rest %.2f %.3f\n", msSince(start), restAskMs);
   return 0;
 }

@@ -38,7 +38,7 @@ modules=$prefix/$libdir/pelloria-pro
 
 # What went where.
 [ -x "$game" ] || fail "no program at $bindir/pelloria-pro"
-for module in pelloria-audio-sdl pelloria-speech-qt; do
+for module in pelloria-audio-sdl pelloria-speech-flite; do
   [ -f "$modules/$module.so" ] || fail "no module $libdir/pelloria-pro/$module.so"
 done
 for binary in "$game" "$modules"/*.so; do

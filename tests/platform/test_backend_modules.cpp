@@ -1,8 +1,11 @@
 // The sound and speech back-ends loaded from their modules: where they are
-// found, silence without them, the mixer's rules (a sound restarts rather than overlapping
-// itself, different sounds overlap, a few channels), damaged WAV files given
-// to the real decoder, and a clean end of the program in either order.
+// found, silence without them, the mixer's rules (a sound restarts rather than
+// overlapping itself, different sounds overlap, a few channels), the device
+// open only while something plays and opened again after a loss, damaged WAV
+// files given to the real decoder, and a clean end of the program in either
+// order.
 // SDL's dummy driver stands in for a sound card.
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <QDir>
@@ -11,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <atomic>
+#include <memory>
 
 #include "platform/files.h"
 #include "platform/module_audio.h"
@@ -75,7 +80,30 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
   return f.fileName();
 }
 
-Audio* loadBackend() {
+// Whether the mixer has the device open.
+bool deviceOpen() {
+  int rate = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  return Mix_QuerySpec(&rate, &format, &channels) != 0;
+}
+
+// How a phrase ended: -1 not yet, 0 not played, 1 played.
+struct Outcome {
+  std::shared_ptr<std::atomic<int>> value = std::make_shared<std::atomic<int>>(-1);
+  std::function<void(bool)> callback() const {
+    return [v = value](bool played) { *v = played ? 1 : 0; };
+  }
+  int operator()() const { return value->load(); }
+};
+
+// Plays `sound`; whether it is then the one sound on an open device.
+bool playsAloneOnAnOpenDevice(modules::AudioBackend& backend, const SoundRef& sound) {
+  sound->play();
+  return backend.finishPending(60000) && deviceOpen() && Mix_Playing(-1) == 1;
+}
+
+modules::AudioBackend* loadBackend() {
   auto entry = reinterpret_cast<modules::AudioEntry>(
       modules::resolve(modules::folder(), modules::kAudio, modules::kAudioEntry));
   return entry ? entry() : nullptr;
@@ -110,6 +138,10 @@ class BackendModulesTest : public QObject {
     speech.speak(QStringLiteral("Hello"));
     QVERIFY(speech.loaded());
     speech.speak(QStringLiteral("Again"));
+    // The phrases play through the sound module's device, which closes
+    // once they have ended.
+    QTRY_VERIFY_WITH_TIMEOUT(deviceOpen(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!deviceOpen(), 30000);
 
     QTemporaryDir empty;
     ModuleSpeech none(empty.path());
@@ -148,7 +180,7 @@ class BackendModulesTest : public QObject {
     sound->play();
     QVERIFY(!audio.waitForBackend(60000));
     sound->play();
-    QCOMPARE(Mix_Playing(-1), 0);
+    QVERIFY(!deviceOpen());
   }
 
   // The first play loads the module and opens the device; that play is not
@@ -162,18 +194,21 @@ class BackendModulesTest : public QObject {
     QVERIFY(audio.waitForBackend(60000));
     QCOMPARE(Mix_Playing(-1), 1);
     a->play();
+    QVERIFY(audio.waitForBackend(60000));
     QCOMPARE(Mix_Playing(-1), 1);
     b->play();
+    QVERIFY(audio.waitForBackend(60000));
     QCOMPARE(Mix_Playing(-1), 2);
     a->play();
     b->play();
+    QVERIFY(audio.waitForBackend(60000));
     QCOMPARE(Mix_Playing(-1), 2);
     Mix_HaltChannel(-1);
   }
 
   // More sounds at once than channels: the latest still plays.
   void theLatestSoundTakesTheOldestChannel() {
-    Audio* backend = loadBackend();
+    modules::AudioBackend* backend = loadBackend();
     QVERIFY(backend);
     std::vector<SoundRef> sounds;
     for (int i = 0; i < 40; ++i) {
@@ -181,12 +216,15 @@ class BackendModulesTest : public QObject {
       QVERIFY(sounds.back());
       sounds.back()->play();
     }
+    QVERIFY(backend->finishPending(60000));
     const int channels = Mix_AllocateChannels(-1);
     QVERIFY(channels >= 8);
     QCOMPARE(Mix_Playing(-1), channels);
     sounds.pop_back();  // a freed sound stops: the latest was playing
+    QVERIFY(backend->finishPending(60000));
     QCOMPARE(Mix_Playing(-1), channels - 1);
     sounds.clear();
+    QVERIFY(backend->finishPending(60000));
     QCOMPARE(Mix_Playing(-1), 0);
   }
 
@@ -236,14 +274,80 @@ class BackendModulesTest : public QObject {
   void damagedWavFilesReachTheDecoderSafely() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, refused);
-    Audio* backend = loadBackend();
+    modules::AudioBackend* backend = loadBackend();
     QVERIFY(backend);
     const QString path = writeFile(dir_, QStringLiteral("damaged.wav"), bytes);
     QVERIFY(!path.isEmpty());
-    const SoundRef sound = backend->open(path);
+    SoundRef sound = backend->open(path);
     if (refused) QVERIFY(!sound);
     if (sound) sound->play();
-    Mix_HaltChannel(-1);
+    sound.reset();
+    QVERIFY(backend->finishPending(60000));
+  }
+
+  // The device is open only while something plays: a phrase opens it and
+  // hears that it played to its end; a second later it is closed; the next
+  // sound opens it again.
+  void theDeviceIsOpenOnlyWhileSomethingPlays() {
+    modules::AudioBackend* backend = loadBackend();
+    QVERIFY(backend);
+    QTRY_VERIFY_WITH_TIMEOUT(!deviceOpen(), 10000);
+    const Outcome phrase;
+    backend->playSamples(std::vector<std::int16_t>(1600, 900), 16000, phrase.callback());
+    QVERIFY(backend->finishPending(60000));
+    QTRY_COMPARE_WITH_TIMEOUT(phrase(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!deviceOpen(), 10000);
+    const SoundRef sound = backend->open(longSound_);
+    QVERIFY(sound);
+    QVERIFY(playsAloneOnAnOpenDevice(*backend, sound));
+  }
+
+  // SDL reports the device removed (the audio server went away): it is
+  // closed though a sound still plays, the phrase under way ends unplayed,
+  // and the next sound opens a device again.
+  void aLostDeviceIsClosedAndOpenedAgainAtTheNextPlay() {
+    modules::AudioBackend* backend = loadBackend();
+    QVERIFY(backend);
+    const SoundRef sound = backend->open(longSound_);
+    QVERIFY(sound);
+    sound->play();
+    const Outcome phrase;
+    backend->playSamples(std::vector<std::int16_t>(16000 * kLongSoundSeconds, 900), 16000,
+                         phrase.callback());
+    QVERIFY(backend->finishPending(60000));
+    QVERIFY(deviceOpen());
+    SDL_Event removed{};
+    removed.type = SDL_AUDIODEVICEREMOVED;
+    removed.adevice.which = 2;
+    removed.adevice.iscapture = 0;
+    QCOMPARE(SDL_PushEvent(&removed), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!deviceOpen(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(phrase(), 0, 10000);
+    QVERIFY(playsAloneOnAnOpenDevice(*backend, sound));
+  }
+
+  // With no device to be had a phrase ends unplayed and the queue can move
+  // on; once a device can be had again, phrases play.
+  void withoutADeviceAPhraseEndsUnplayedUntilOneReturns() {
+    modules::AudioBackend* backend = loadBackend();
+    QVERIFY(backend);
+    QTRY_VERIFY_WITH_TIMEOUT(!deviceOpen(), 10000);
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    const Outcome lost;
+    backend->playSamples(std::vector<std::int16_t>(1600, 900), 16000, lost.callback());
+    QTRY_COMPARE_WITH_TIMEOUT(lost(), 0, 10000);
+    QVERIFY(!deviceOpen());
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    // Opening is tried again at a play a second or more after the failure.
+    bool played = false;
+    for (int attempt = 0; attempt < 50 && !played; ++attempt) {
+      const Outcome phrase;
+      backend->playSamples(std::vector<std::int16_t>(1600, 900), 16000, phrase.callback());
+      QTRY_VERIFY_WITH_TIMEOUT(phrase() >= 0, 10000);
+      played = phrase() == 1;
+      if (!played) QTest::qWait(200);
+    }
+    QVERIFY(played);
   }
 
   void theGamesSoundsDecode() {

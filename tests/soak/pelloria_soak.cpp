@@ -10,6 +10,10 @@
 //   pelloria_soak --until STEPS GAMES  play until so many ball steps were
 //                                      played and games ended (at most 20 min)
 //
+// With PELLORIA_SOAK_EFFECTS=off the game's sounds are not played and no
+// phrase is spoken before play, so that every sound that reaches the audio
+// device is a phrase of the game (make soak-audio listens for them).
+//
 // How much is played in a given time depends on how busy the machine is, so
 // play is judged by what was played, not by the clock: the run fails when no
 // ball step came for a minute (play stopped) and, in the second form, when
@@ -35,6 +39,7 @@
 #include "media/sounds.h"
 #include "platform/canvas.h"
 #include "platform/module_audio.h"
+#include "platform/services.h"
 #include "ui/dialogs/get_high_name_window.h"
 #include "ui/main/window1.h"
 
@@ -52,6 +57,12 @@ constexpr int kMostSeconds = 20 * 60;
 constexpr qint64 kStallMs = 60 * 1000;
 // One ball is let go after every so many steps of play, so that games end.
 constexpr std::int64_t kStepsPerMiss = 2500;
+
+// Plays none of the game's sounds.
+class NoEffects final : public platform::Audio {
+ public:
+  platform::SoundRef open(const QString&) override { return nullptr; }
+};
 
 class SoakApp : public PelloriaPro {
  public:
@@ -105,6 +116,11 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   SoakApp app(argc, argv);
+  const bool effects = qgetenv("PELLORIA_SOAK_EFFECTS") != "off";
+  NoEffects noEffects;
+  platform::Services silenced;
+  if (!effects) silenced.audio = &noEffects;
+  const platform::ScopedServices services(silenced);
 
   App()->inittheprefs();
   ZTMod::ps.throttled = false;
@@ -115,7 +131,7 @@ int main(int argc, char** argv) {
   // Every sound is decoded at its first play; play each once now, once the
   // sound module has loaded, so that the memory measured later is the game's
   // own and not the sounds a long game happens to reach late.
-  if (auto* audio = dynamic_cast<platform::ModuleAudio*>(&platform::audio())) {
+  if (auto* audio = dynamic_cast<platform::ModuleAudio*>(&platform::audio()); audio && effects) {
     if (platform::SoundRef s = media::BallReady()) s->play();
     audio->waitForBackend(10000);
   }
@@ -125,7 +141,7 @@ int main(int argc, char** argv) {
 #undef PELLORIA_SOAK_WARM
   // The speech engine's memory grows over its first few phrases, then stays:
   // a few phrases now, spoken one after another while play begins.
-  for (std::int32_t i = 0; i < 3; ++i) {
+  for (std::int32_t i = 0; i < (effects ? 3 : 0); ++i) {
     w.SpeakIt(ZTMod::ps.winphrases.Get(i));
     w.SpeakIt(ZTMod::ps.losephrases.Get(i));
   }

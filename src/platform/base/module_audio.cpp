@@ -1,5 +1,6 @@
 #include "platform/module_audio.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -15,7 +16,7 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// A play asked for while the device was still opening is dropped if it would
+// A play asked for while the module was still loading is dropped if it would
 // start later than this: it would no longer belong to what the player sees.
 constexpr auto kStaleAfter = std::chrono::milliseconds(250);
 // At most this many plays wait for the device; the oldest give way.
@@ -34,13 +35,13 @@ class ModuleAudio::Loader : public std::enable_shared_from_this<Loader> {
 
  private:
   // Loading has ended: with the back-end, or with none.
-  void opened(Audio* backend);
+  void opened(modules::AudioBackend* backend);
 
   const QString folder_;
   std::unique_ptr<QLibrary> module_;  // made by the first play
   std::mutex mutex_;
   std::condition_variable loaded_;
-  std::atomic<Audio*> backend_{nullptr};  // set once, when loading has ended well
+  std::atomic<modules::AudioBackend*> backend_{nullptr};  // set once, when loading has ended well
   bool started_ = false;
   bool ended_ = false;
   struct Waiting {
@@ -96,8 +97,8 @@ void ModuleAudio::Loader::play(const std::shared_ptr<ModuleSound>& sound) {
     started_ = true;
   }
   // The library object is made here, so that the worker, which loads the
-  // module and opens the device, makes no Qt object of its own. Detached: a
-  // device that never opens must not hold up the program's end.
+  // module, makes no Qt object of its own. Detached: a loader that never
+  // ends must not hold up the program's end.
   module_ = std::make_unique<QLibrary>(modules::path(folder_, modules::kAudio));
   std::thread([self = shared_from_this()] {
     auto entry = reinterpret_cast<modules::AudioEntry>(
@@ -106,7 +107,7 @@ void ModuleAudio::Loader::play(const std::shared_ptr<ModuleSound>& sound) {
   }).detach();
 }
 
-void ModuleAudio::Loader::opened(Audio* backend) {
+void ModuleAudio::Loader::opened(modules::AudioBackend* backend) {
   std::lock_guard lock(mutex_);
   if (backend) {
     const auto now = SteadyClock::now();
@@ -122,8 +123,14 @@ void ModuleAudio::Loader::opened(Audio* backend) {
 
 bool ModuleAudio::Loader::waitForBackend(int timeoutMs) {
   std::unique_lock lock(mutex_);
-  loaded_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return ended_; });
-  return backend_.load() != nullptr;
+  const auto until = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
+  loaded_.wait_until(lock, until, [this] { return ended_; });
+  modules::AudioBackend* backend = backend_.load();
+  lock.unlock();
+  if (!backend) return false;
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(until - SteadyClock::now());
+  return backend->finishPending(int(std::max<std::int64_t>(left.count(), 0)));
 }
 
 ModuleAudio::ModuleAudio(const QString& moduleFolder)

@@ -6,11 +6,15 @@
 namespace platform {
 namespace {
 
-// The module's voice as the queue's engine.
+// The module's voice as the queue's engine. The voice reports from its own
+// threads; the queue hears every change on the UI thread, in order.
 class VoiceEngine final : public SpeechEngine {
  public:
   explicit VoiceEngine(modules::Voice* voice) : voice_(voice) {
-    voice_->setListener([this](State s) { emit stateChanged(s); });
+    voice_->setListener([this](State s) {
+      QMetaObject::invokeMethod(
+          this, [this, s] { emit stateChanged(s); }, Qt::QueuedConnection);
+    });
   }
   void say(const QString& text) override { voice_->say(text); }
   State state() const override { return voice_->state(); }
@@ -26,9 +30,13 @@ ModuleSpeech::ModuleSpeech(const QString& moduleFolder) : folder_(moduleFolder) 
 void ModuleSpeech::speak(const QString& text) {
   if (!tried_) {
     tried_ = true;
+    // The phrases play through the sound module, like every sound.
+    auto audioEntry = reinterpret_cast<modules::AudioEntry>(
+        modules::resolve(folder_, modules::kAudio, modules::kAudioEntry));
     auto entry = reinterpret_cast<modules::SpeechEntry>(
         modules::resolve(folder_, modules::kSpeech, modules::kSpeechEntry));
-    if (modules::Voice* voice = entry ? entry() : nullptr) {
+    modules::AudioBackend* audio = audioEntry ? audioEntry() : nullptr;
+    if (modules::Voice* voice = entry && audio ? entry(audio) : nullptr) {
       auto* engine = new VoiceEngine(voice);
       queue_ = new SpeechQueue(engine, engine);
     }

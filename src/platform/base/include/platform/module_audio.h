@@ -8,17 +8,19 @@ namespace platform {
 
 // Sounds played through the sound module (platform/modules.h). open() only
 // checks that the file is a WAV file, so that set-up loads nothing. The first
-// play loads the module and opens the audio device on a worker thread, so
-// that the UI never waits for the device; plays asked for meanwhile start
-// as soon as it is open, unless they have grown stale by then. Each sound is
-// decoded at its first play. Without the module or a device: silence.
+// play loads the module on a worker thread; plays asked for meanwhile are
+// handed to it once loaded, unless they have grown stale by then. Each sound
+// is decoded at its first play. The module opens the device on a thread of
+// its own while something plays, so that the UI never waits for it. Without
+// the module or a device: silence.
 class ModuleAudio final : public Audio {
  public:
   explicit ModuleAudio(const QString& moduleFolder);
   SoundRef open(const QString& path) override;
 
-  // Waits until loading has ended, at most `timeoutMs`; whether a back-end
-  // is playing the sounds. Loading starts at the first play.
+  // Waits until loading has ended and the back-end has handled every play
+  // asked for so far, at most `timeoutMs`; whether a back-end plays the
+  // sounds. Loading starts at the first play.
   bool waitForBackend(int timeoutMs);
 
   class Loader;

@@ -9,9 +9,10 @@ namespace platform {
 
 class SpeechQueue;
 
-// Speech through the speech module (platform/modules.h): the module is
-// loaded at the first text, and the texts are spoken one after another by a
-// SpeechQueue. Without the module nothing is spoken.
+// Speech through the speech module (platform/modules.h), which plays through
+// the sound module: both are loaded at the first text, and the texts are
+// spoken one after another by a SpeechQueue. Without either module nothing
+// is spoken.
 class ModuleSpeech final : public Speech {
  public:
   explicit ModuleSpeech(const QString& moduleFolder);

@@ -3,7 +3,9 @@
 #include <QLibrary>
 #include <QString>
 #include <QtGlobal>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/services.h"
 #include "platform/speech_queue.h"
@@ -16,26 +18,43 @@ namespace platform::modules {
 
 inline constexpr char kAudio[] = "pelloria-audio-sdl";
 inline constexpr char kAudioEntry[] = "pelloria_audio_backend";
-inline constexpr char kSpeech[] = "pelloria-speech-qt";
+inline constexpr char kSpeech[] = "pelloria-speech-flite";
 inline constexpr char kSpeechEntry[] = "pelloria_speech_voice";
 
-// The sound module's entry: the process's one audio back-end, its device
-// open, or null when no device could be opened. Its open() decodes the file
-// and gives none for one it cannot decode. May be called from any thread.
-using AudioEntry = Audio* (*)();
+// The sound module's back-end. Every call returns at once: the module's own
+// thread opens the audio device at a play, plays, and closes the device again
+// after about a second with nothing playing; a lost device is closed and
+// opened again at a later play. open() decodes the file now and gives none for
+// one it cannot decode; its sounds play whenever a device can be had, and are
+// skipped while none can.
+class AudioBackend : public Audio {
+ public:
+  // Plays 16-bit mono samples at `rate` Hz once, like a sound. `done` is
+  // called on another thread when they have played to their end (true) or
+  // could not be played (false: no device, or the device was lost).
+  virtual void playSamples(std::vector<std::int16_t> samples, int rate,
+                           std::function<void(bool played)> done) = 0;
+  // Waits until every play asked for so far was handled, at most
+  // `timeoutMs`; whether it was.
+  virtual bool finishPending(int timeoutMs) = 0;
+};
+// The sound module's entry: the process's one audio back-end, or null.
+// May be called from any thread.
+using AudioEntry = AudioBackend* (*)();
 
-// A speech synthesiser as the speech module gives it; used on the UI thread.
+// A speech synthesiser as the speech module gives it. say() returns at once;
+// the listener may be called on any thread.
 class Voice {
  public:
   using State = SpeechEngine::State;
   virtual ~Voice() = default;
   virtual void say(const QString& text) = 0;
   virtual State state() const = 0;
-  // Called on every change of state.
+  // Called on every change of state. Set before the first say().
   virtual void setListener(std::function<void(State)> listener) = 0;
 };
-// The speech module's entry: a new voice, or null.
-using SpeechEntry = Voice* (*)();
+// The speech module's entry: a new voice that plays through `audio`, or null.
+using SpeechEntry = Voice* (*)(AudioBackend* audio);
 
 // Where the modules are: the folder given at configure time relative to the
 // executable's folder, unless set otherwise (empty: back to that default).

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# CPU of the real game and of a PulseAudio daemon (a private one with a null
+# sink) in each state, the game under Xvfb, driven with xdotool: the start
+# screen 5 s after start, in play, and paused. CPU is user + system time per
+# wall second from /proc/PID/stat over MEASURE_SECONDS. With "none" no
+# daemon runs.
+#
+#   bench/audio_rest_cpu.sh BUILD_DIR [daemon|none] [MEASURE_SECONDS]
+set -uo pipefail
+
+build=${1:?build folder}
+mode=${2:-daemon}
+span=${3:-10}
+game="$build/bin/pelloria-pro"
+hz=$(getconf CLK_TCK)
+
+run=$(mktemp -d /tmp/pelloria-audio-cpu.XXXXXX)
+export XDG_RUNTIME_DIR="$run/runtime" HOME="$run/home" XDG_CONFIG_HOME="$run/config"
+export PULSE_SERVER="unix:$run/runtime/pulse/native"
+mkdir -p "$XDG_RUNTIME_DIR" "$HOME" "$XDG_CONFIG_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null; done
+  wait 2> /dev/null
+  rm -rf "$run"
+}
+trap cleanup EXIT
+
+display=:$((200 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp > "$run/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+
+daemon=""
+if [ "$mode" = daemon ]; then
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+    --load="module-null-sink sink_name=nullsink" --load=module-native-protocol-unix \
+    > "$run/pulseaudio.log" 2>&1 &
+  daemon=$!
+  pids+=($daemon)
+  for _ in $(seq 50); do pactl info > /dev/null 2>&1 && break; sleep 0.1; done
+  pactl set-default-sink nullsink
+fi
+
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2> /dev/null || echo 0; }
+# Prints "STATE game G % daemon D % streams N" over the measuring span.
+measure() {
+  local g0 d0=0 g1 d1=0 t0 t1 streams=-
+  g0=$(ticks "$game_pid")
+  [ -n "$daemon" ] && d0=$(ticks "$daemon")
+  t0=$(date +%s%N)
+  sleep "$span"
+  g1=$(ticks "$game_pid")
+  [ -n "$daemon" ] && d1=$(ticks "$daemon")
+  t1=$(date +%s%N)
+  [ -n "$daemon" ] && streams=$(pactl list short sink-inputs | wc -l)
+  awk -v s="$1" -v g=$((g1 - g0)) -v d=$((d1 - d0)) -v w=$((t1 - t0)) -v hz="$hz" \
+    -v m="$mode" -v n="$streams" \
+    'BEGIN{printf "%-22s game %5.2f %%  daemon %s  streams %s\n", s, 100*g/hz/(w/1e9),
+      (m=="daemon" ? sprintf("%5.2f %%", 100*d/hz/(w/1e9)) : "  (none)"), n}'
+}
+
+"$game" > "$run/game.log" 2>&1 &
+game_pid=$!
+pids+=($game_pid)
+for _ in $(seq 100); do
+  window=$(xdotool search --pid "$game_pid" --onlyvisible 2> /dev/null | head -1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no game window"; exit 1; }
+sleep 5
+measure "start screen, 5 s"
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# The game area is the window's left part, below the menu bar.
+click() { xdotool mousemove $((X + 200)) $((Y + 200)) click 1; }
+click
+sleep 3
+measure "in play"
+click
+sleep 3
+measure "paused"
