@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   heartbeat.start();
 
   QTimer repeat;
-  QObject::connect(&repeat, &QTimer::timeout, [] { game::playIfSoundOn(BallReady); });
+  QObject::connect(&repeat, &QTimer::timeout, [] { game::playIfSoundOn(media::BallReady); });
 
   QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
   QByteArray pending;
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
       const QList<QByteArray> words = line.split(' ');
       const QByteArray& command = words.first();
       if (command == "sound") {
-        game::playIfSoundOn(BallReady);
+        game::playIfSoundOn(media::BallReady);
       } else if (command == "repeat") {
         const int ms = words.size() > 1 ? words[1].toInt() : 0;
         if (ms > 0) {
