@@ -1,15 +1,27 @@
-# The two commands: `make run` and `make test`. Both install any missing
-# Debian packages first, then configure and build.
+# The two commands: `make run` and `make test`. On Debian both install any
+# missing packages first (elsewhere they name what the build needs), then
+# configure when there is no build tree yet, and build.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# A build type for a new tree, or to change an existing tree's
+# (make build BUILD_TYPE=Debug); with none, a new tree gets CMakeLists.txt's
+# default and an existing one keeps its own.
+BUILD_TYPE ?=
+# WERROR=1: compiler warnings are errors (CI: .ci/run); WERROR=0 turns that
+# off again in an existing tree.
+WERROR ?=
+CONFIG_ARGS = $(if $(BUILD_TYPE),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE)) \
+  $(if $(filter 1 ON on yes true,$(WERROR)),-DPELLORIA_WERROR=ON,$(if $(WERROR),-DPELLORIA_WERROR=OFF))
 
-.PHONY: run test bench build deps configure clean test-sanitize fuzz stress soak soak-audio
+.PHONY: run test bench build deps configure clean test-sanitize fuzz stress soak soak-audio format-check
 
 deps:
 	@bash scripts/install-deps.sh
 
+# Configures only a new tree, or one whose settings were given on this command line.
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	@if [ ! -f $(BUILD)/CMakeCache.txt ] || [ -n "$(strip $(CONFIG_ARGS))" ]; then \
+	  cmake -S . -B $(BUILD) -G Ninja $(CONFIG_ARGS) > /dev/null; fi
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -44,6 +56,7 @@ SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:de
 
 test-sanitize: deps
 	@cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELLORIA_BENCHMARKS=OFF \
+	  -DPELLORIA_WERROR=$(if $(filter 1 ON on yes true,$(WERROR)),ON,OFF) \
 	  -DCMAKE_CXX_FLAGS_DEBUG="$(SAN_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" > /dev/null
 	@$(SAN_ENV) cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && $(SAN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -86,6 +99,12 @@ fuzz:
 	  echo "fuzz: FAILED; the input is in $(FUZZ_BUILD)/crashes/"; exit 1; }
 	@sed -nE 's/^Done ([0-9]+) runs in ([0-9]+) .*/fuzz: \1 inputs run in \2 s; no crash, every invariant held/p' \
 	  $(FUZZ_BUILD)/fuzz.log
+
+# The tracked C++ files as clang-format writes them (.clang-format); prints
+# the differences and fails on any.
+format-check:
+	@bash scripts/install-deps.sh clang-format
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

@@ -5,6 +5,8 @@
 #   <datadir>/pelloria-pro/                        its pictures, sounds and help texts
 #   <datadir>/applications/pelloria-pro.desktop    the desktop's menu entry
 #   <datadir>/icons/hicolor/<n>x<n>/apps/pelloria-pro.png
+#   <datadir>/metainfo/<id>.metainfo.xml           what software centres show
+#   <datadir>/doc/pelloria-pro/LICENSE             the licence (MIT)
 # The program finds its modules and its data folder from its own folder, by
 # the relative paths computed from these folders in the root CMakeLists.txt,
 # so an installed tree still works when it is moved elsewhere.
@@ -19,6 +21,10 @@ install(DIRECTORY ${PELLORIA_RESOURCES_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR
 install(FILES ${PROJECT_SOURCE_DIR}/desktop/pelloria-pro.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${PELLORIA_ICONS_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+set(PELLORIA_METAINFO ${PROJECT_SOURCE_DIR}/desktop/example.pelloria_pro.PelloriaPro.metainfo.xml)
+install(FILES ${PELLORIA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSES/MIT.txt
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pelloria-pro RENAME LICENSE)
 
 # The installed game, moved to another folder, started headless: it must take
 # every file it reads from the installed tree and nothing from the build tree.
@@ -32,3 +38,14 @@ add_test(NAME desktop_entry_is_valid
   COMMAND sh -c "out=$(desktop-file-validate \"$0\" 2>&1) && [ -z \"$out\" ] || { echo \"$out\"; exit 1; }"
           ${PROJECT_SOURCE_DIR}/desktop/pelloria-pro.desktop)
 set_tests_properties(desktop_entry_is_valid PROPERTIES LABELS install)
+# What software centres read: no error and no warning.
+add_test(NAME metainfo_is_valid COMMAND appstreamcli validate --no-net ${PELLORIA_METAINFO})
+set_tests_properties(metainfo_is_valid PROPERTIES LABELS install)
+# Every file of the source tree states its copyright and licence (REUSE).
+# reuse leaves out what git ignores, the build trees among them; a source
+# tree that is no git checkout (a release tarball with the build inside) can
+# only be judged by hand.
+add_test(NAME licence_reuse_lint
+  COMMAND sh -c "if git -C \"$0\" rev-parse --is-inside-work-tree >/dev/null 2>&1; then exec reuse --root \"$0\" lint; else echo 'not a git checkout: reuse lint skipped'; exit 77; fi"
+          ${PROJECT_SOURCE_DIR})
+set_tests_properties(licence_reuse_lint PROPERTIES LABELS install SKIP_RETURN_CODE 77)

@@ -64,6 +64,14 @@ for size in 48 64 128 256; do
     awk '{ print $1*16777216 + $2*65536 + $3*256 + $4 "x" $5*16777216 + $6*65536 + $7*256 + $8 }')
   [ "$dims" = "${size}x${size}" ] || fail "the ${size}-pixel icon is $dims"
 done
+cmp -s "$source/LICENSES/MIT.txt" "$prefix/$datadir/doc/pelloria-pro/LICENSE" ||
+  fail "no licence at $datadir/doc/pelloria-pro/LICENSE"
+metainfo=("$prefix/$datadir"/metainfo/*.metainfo.xml)
+[ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "not one metainfo file in $datadir/metainfo"
+# Software centres start the game through the desktop entry it names.
+launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "${metainfo[0]}")
+[ "$launchable" = "$(basename "$entry")" ] ||
+  fail "the metainfo launches '$launchable', not the installed $(basename "$entry")"
 
 # The installed game, headless, with an empty home and no standard data
 # folders, so that only its own folder can lead it to its files; started in

@@ -139,9 +139,9 @@ void HighScoreWindow::CreateControls0() {
   int edge = 0;
   for (int column = 0; column < kColumns; ++column) {
     percent += kColumnPercent[column];
-    const int right = width * percent / 100;
-    header->resizeSection(column, right - edge);
-    edge = right;
+    const int columnEnd = width * percent / 100;
+    header->resizeSection(column, columnEnd - edge);
+    edge = columnEnd;
   }
 
   QPushButton* clear = makeButton(clearButton_, {395, 379, 80, 20}, QStringLiteral("Clear..."));

@@ -69,8 +69,8 @@ void PhraseEditor::CreateControls0() {
 
   using Handler = void (PhraseEditor::*)(QPushButton&);
   const auto button = [this](dialogs::ControlRef<QPushButton>& ref, const QRect& bounds,
-                             const char* caption, Handler handler, bool isDefault = false) {
-    QPushButton* b = makeButton(ref, bounds, QString::fromLatin1(caption), isDefault);
+                             const char* text, Handler handler, bool isDefault = false) {
+    QPushButton* b = makeButton(ref, bounds, QString::fromLatin1(text), isDefault);
     platform::connectHandler(b, &QPushButton::clicked, this,
                              [this, b, handler] { (this->*handler)(*b); });
   };
