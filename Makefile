@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+# SPDX-License-Identifier: MIT
+
 # The two commands: `make run` and `make test`. On Debian both install any
 # missing packages first (elsewhere they name what the build needs), then
 # configure when there is no build tree yet, and build.

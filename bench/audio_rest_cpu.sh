@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+# SPDX-License-Identifier: MIT
+
 # CPU of the real game and of a PulseAudio daemon (a private one with a null
 # sink) in each state, the game under Xvfb, driven with xdotool: the start
 # screen 5 s after start, in play, and paused. CPU is user + system time per

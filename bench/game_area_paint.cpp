@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The cost of one full paint of the game area and of one brick layout.
 //
 // A paint draws the frame, the background, the paddles, all 100 bricks (20 of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // CPU time of the running game in each of its states, and the pace of the
 // ball when throttled.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // Start-up time and resident memory of the game, beside the toolkit's floor,
 // and the delay of the first sound.
 //

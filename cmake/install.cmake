@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+# SPDX-License-Identifier: MIT
+
 # Where `cmake --install <build> --prefix <prefix>` puts the game, in the GNU
 # folders under the prefix:
 #   <bindir>/pelloria-pro                          the program

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // libFuzzer target for the preferences reader: arbitrary bytes, taken as the
 // content of the preferences file, go through the steps of a load (the
 // defaults, the first 6607 bytes stored over them, validation, the defaults

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // Writes the fuzzer's starting inputs into the folder given: the defaults
 // image, a few valid variants of it, and the defaults followed by more bytes.
 #include <QDir>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+# SPDX-License-Identifier: MIT
+
 # On Debian (where apt-get and dpkg-query exist): installs the packages the
 # build and the tests need, and any more given as arguments (make fuzz asks
 # for clang); does nothing when all are present. Anywhere else it installs

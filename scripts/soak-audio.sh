@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+# SPDX-License-Identifier: MIT
+
 # The soak with real sound and speech: a private PulseAudio daemon with a null
 # sink, whose monitor is recorded with parec while the soak plays the real
 # program for SOAK_SECONDS; then a run of PHRASE_SECONDS with the game's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The toolkit's floor: a Qt Widgets window with a menu bar and nothing else.
 #include <QApplication>
 #include <QMainWindow>

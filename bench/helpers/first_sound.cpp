@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The delay of the first sound after start: from the first play() of a sound
 // to the mixer having started its channel. That play loads the sound
 // module, decodes the file and has the module's thread open the device; the

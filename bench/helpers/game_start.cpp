@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The game's own start, as src/main.cpp runs it.
 #include "app/pelloria_pro.h"
 #include "platform/files.h"

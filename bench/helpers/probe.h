@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What the start-up probes report to bench/startup_memory.cpp on stdout:

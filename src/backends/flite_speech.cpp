@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The speech module: flite turns each phrase into samples on a thread of the
 // module's own, and the sound module plays them like any other sound, so
 // that the program reaches the audio server one way only.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The sound module: SDL_mixer mixes every sound, the game's and the spoken
 // phrases, through one device stream that is open only while something
 // plays. A thread of the module's own does everything that touches the

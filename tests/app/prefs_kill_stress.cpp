@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // make stress: 1000 saves of the preferences killed at random moments; after
 // each kill the file must hold the previous record or a newer one, whole,
 // and a start a minute later must leave no temporary file behind.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The about window, opened through its two menu items.
 #include <QDir>
 #include <QLabel>

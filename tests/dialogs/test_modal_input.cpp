@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // While a modal window is open, the player's clicks and keys on the main
 // window behind it reach neither the window nor its game area.
 #include <QAbstractItemView>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The preferences window, opened modally from its menu item.
 #include <QDir>
 #include <QFile>

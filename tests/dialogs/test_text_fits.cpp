@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // Every text of the secondary windows shows whole in its control at the
 // default font: captions, labels, pop-up rows and list cells.
 #include <QCheckBox>

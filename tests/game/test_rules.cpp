@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The game's rules without a window: a brick's points and the score's cap,
 // the bonus multiplier, the high-score tables and a new field's kinds. This
 // program links the game library alone.

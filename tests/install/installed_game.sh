@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+# SPDX-License-Identifier: MIT
+
 # Installs the build into a temporary prefix, moves that prefix to another
 # folder, checks what was installed where, then starts the installed game
 # headless under strace until it has loaded its sound module and opened its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // Every accessor against the media the build generated into Resources.
 #include <QDir>
 #include <QFileInfo>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // What the accessors do when media are missing, broken or change on disk,
 // and what forgetting the loaded media gives back. Each case starts with a
 // resources folder of its own and accessors that have loaded nothing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The generated sounds: format, length, level and clean edges.
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // Every picture the game asks for is in the resources folder after a build,
 // under its exact name, in the format its name says, at the size it is drawn.
 #include <QDir>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // Plays a sound through the sound module, then ends the program with the
 // application object destroyed first ("after") or still alive ("before").
 // Prints "playing" once the back-end plays; exits 0 unless something aborts.

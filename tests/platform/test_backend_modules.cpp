@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The sound and speech back-ends loaded from their modules: where they are
 // found, silence without them, the mixer's rules (a sound restarts rather than
 // overlapping itself, different sounds overlap, a few channels), the device

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // Runs on a real X server (under xvfb-run). Each case starts this program
 // again as a child that shows and paints a window, then reports whether it
 // maps image memory shared with the X server and whether the setting that

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+# SPDX-License-Identifier: MIT
+
 # The real program and a private PulseAudio daemon with a null sink that goes
 # away and comes back, its sink's monitor recorded with parec and measured
 # with sox. Fails when:

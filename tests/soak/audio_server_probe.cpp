@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The real program driven line by line from standard input, for the test of
 // its way to the audio server (audio_server.sh). Each command answers with a
 // line "ok COMMAND" once done:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The soak: a scripted player keeps its paddle under the ball and plays the
 // real program (real clock, sound and speech on, unthrottled) across many
 // fields and games. It loses a ball on purpose now and then so that games

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // What the ball meets: bricks knocked out and scored, paddles that return the
 // ball at seven angles or miss it, and a cleared field replaced at the line.
 #include <QtTest>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The drawing of the game area, read back from its pixels: frame, background,
 // paddles, bricks with their faces and colours, and the ball.
 #include <QPainter>

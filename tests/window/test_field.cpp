@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The brick field: the thirteen designs laid out for the game area's size and
 // game kind, the design pictures against the layout, the choice of design and
 // the kinds of a new field.

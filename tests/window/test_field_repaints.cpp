@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // What the game area repaints as the ball and the paddles move: the shown
 // pixels after every paint equal a paint of the whole area from the same
 // state, and a step asks for no more than the places it changed.

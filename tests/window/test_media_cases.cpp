@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // Every media file missing, and every one damaged: for each of the game's
 // files in turn, a scripted session runs against a resources folder in which
 // that one file is missing, then once more with it replaced by garbage bytes

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The menu commands, each reached through its real menu item.
 #include <QFile>
 #include <QMenu>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // A resources folder without the sounds: play goes on in silence.
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // Ball and paddle motion in the default window: a game area of 666 x 436,
 // ball size 16, paddle length 105, speed code 3.
 #include <QtTest>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The sounds of brick kinds, the plain-brick sound changer and the spoken
 // phrases.
 #include <QtTest>

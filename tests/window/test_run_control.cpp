@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The game tick, the run states, the waits, the timer's pacing and the
 // pointer.
 #include <QCloseEvent>

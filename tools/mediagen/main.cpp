@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // Writes the game's pictures and sounds into the folder given as argument,
 // or with --icons, the program's desktop icon under the given name into an
 // icon-theme folder.

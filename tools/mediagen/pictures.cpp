@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The game's 54 pictures, each under the file name the game asks for: names
 // ending in ".jpg" are written as JPEG, all others (".png" and bare names) as
 // PNG. A review sheet of them all goes beside the output folder.

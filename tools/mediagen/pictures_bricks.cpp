@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // Special bricks: the bonus multipliers (also shown in the bonus pane), the
 // 5- and 25-point bricks and the sound changer. Brick faces are drawn to
 // survive being stretched into bricks of any width at 20 pixels high.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // A review sheet of every picture: first each one at double size under its
 // file name, then the pictures as the game's panes, bricks and dialogs show
 // them (scaled, stretched, cut), so that a look at one file shows them all.

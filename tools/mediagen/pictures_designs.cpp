@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The design pictures: each design as the game lays it out on its usual
 // field, scaled down to the picture, drawn with the game's own layout code.
 #include <QLinearGradient>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // Logos, the game-kind icons, the high-score banner and the dialog icons.
 #include <QConicalGradient>
 #include <QLinearGradient>

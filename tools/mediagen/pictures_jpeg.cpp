@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 #include "pictures_jpeg.h"
 
 // The library's header needs size_t and FILE declared before it.

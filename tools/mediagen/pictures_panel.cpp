@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The control panel: its background plate, the faces of its switches and the
 // drums of the score counter.
 #include <QConicalGradient>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 #include "ui/dialogs/dialog_window.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 #include "ui/dialogs/get_high_name_window.h"
 
 #include "app/zt_mod.h"

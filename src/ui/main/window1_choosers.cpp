@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // Applying a chosen setting: sizes, speed, colours, design, the menus' check
 // marks, and the stored preferences at start-up.
 #include <array>

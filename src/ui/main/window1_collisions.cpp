@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // What the ball meets after each step: the bricks it touches, which it knocks
 // out and scores, and the paddle lines, where a paddle returns it at an angle
 // set by where it meets the paddle, or misses it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The one drawing of the playing field: every paint draws the whole area
 // from the game state, frame, background, paddles, bricks and ball, and Qt
 // keeps the pixels inside the parts asked for. Motion asks for the parts it

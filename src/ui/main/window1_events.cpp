@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The main window's own events: menus about to show, deactivation, keys,
 // pointer motion, the pointer leaving, and closing.
 #include <QAction>

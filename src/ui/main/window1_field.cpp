@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The brick field: laying out the design, the choice of design, the kinds of
 // a new field and the level-start animation.
 #include "app/zt_mod.h"

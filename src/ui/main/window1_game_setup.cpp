@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The engine's one-time set-up and its small helpers: the random draw, the
 // yes/no/cancel question, the random brick colours and the timer's start.
 #include <QRgb>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // Ball and paddle motion: the window's side of game/motion_math.h.
 #include <array>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The control panel's panes: what each paints and what a click on it does.
 // A pane that gets no picture from its accessor skips only that drawing; its
 // background and frame still draw.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The score's consequences: the bonus multiplier, extra balls, the bar for a
 // high score, the loss of a ball and game over with its table entry.
 #include "app/pelloria_pro.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 // The game tick, run control, the waits and the pointer.
 #include <QCoreApplication>
 #include <QPointF>

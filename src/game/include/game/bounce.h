@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What the ball meets: the touch test of two rectangles, the paddle's reach

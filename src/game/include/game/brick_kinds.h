@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The thirteen kinds of brick and how a new field draws them. Kind 0 is the

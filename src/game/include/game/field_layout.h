@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The thirteen brick designs and the rule that lays them out: where each of
