@@ -4,11 +4,15 @@
 
 # CPU of the real game and of a PulseAudio daemon (a private one with a null
 # sink) in each state, the game under Xvfb, driven with xdotool: the start
-# screen 5 s after start, in play, and paused. CPU is user + system time per
+# screen 5 s after start, in play, and paused. Then 30 s after a game over,
+# with the game driven through the server test's probe (the real window,
+# whose last ball is lost on command, then left at rest). CPU is user + system time per
 # wall second from /proc/PID/stat over MEASURE_SECONDS. With "none" no
 # daemon runs.
 #
 #   bench/audio_rest_cpu.sh BUILD_DIR [daemon|none] [MEASURE_SECONDS]
+#
+# BUILD_DIR/bin/audio_server_probe is built with the tests.
 set -uo pipefail
 
 build=${1:?build folder}
@@ -86,3 +90,25 @@ measure "in play"
 click
 sleep 3
 measure "paused"
+
+# 30 s after a game over: the probe plays a game, loses its last ball (the
+# phrase is spoken), stops its own timers and is left alone.
+kill "$game_pid" 2> /dev/null
+probe="$build/bin/audio_server_probe"
+if [ -x "$probe" ]; then
+  mkfifo "$run/probe.in"
+  QT_QPA_PLATFORM=xcb "$probe" < "$run/probe.in" > "$run/probe.out" 2>&1 &
+  game_pid=$!
+  pids+=($game_pid)
+  exec 3> "$run/probe.in"
+  for _ in $(seq 100); do grep -q '^ready' "$run/probe.out" && break; sleep 0.1; done
+  printf 'newgame\n' >&3
+  sleep 2
+  printf 'gameover\nrest\n' >&3
+  for _ in $(seq 100); do grep -q '^ok rest' "$run/probe.out" && break; sleep 0.1; done
+  sleep 30
+  measure "30 s after a game over"
+  exec 3>&-
+else
+  echo "30 s after a game over: no $probe (build the tests)"
+fi

@@ -12,6 +12,9 @@
 //   stall     answers "ok stall MS": the longest the UI thread was held
 //             blocked beyond its heartbeat since the last "stall" (time on
 //             a processor or waiting for one does not count)
+//   rest      stops the probe's own timers (the heartbeat, the answers to
+//             modal windows, the repeat), so that only the game can wake
+//             the process: for measuring the game at rest
 //   quit      ends the program as the real one ends, with exit code 0
 // Sound and speech are on; the preferences go to a temporary folder.
 #include <unistd.h>
@@ -137,6 +140,10 @@ int main(int argc, char** argv) {
         longestMs = 0;
         sinceBeat.restart();
         continue;
+      } else if (command == "rest") {
+        heartbeat.stop();
+        answerer.stop();
+        repeat.stop();
       } else if (command == "quit") {
         QApplication::exit(0);  // and returns from main, as the real one does
       }
