@@ -227,12 +227,18 @@ void TestCollisions::pointsPerKind() {
   w.score = 100;
   placeBall(w, 4 + 66 * 4 + 20, 36 + 22 * 4 + 2);
   const auto shown = scoresShown(w);
+  auto multipliersShown = std::make_shared<QList<std::int64_t>>();
+  onEachPaint(w.BonusIndicator(),
+              [multipliersShown, &w] { multipliersShown->append(w.bonusmultiplier); });
   w.checkhit();
   QCOMPARE(bricksOut(w), 1);
   QCOMPARE(w.score, 100 + points);
   QCOMPARE(w.bonusmultiplier, qint64(multiplierAfter));
   // The score pane shows the new score before the step goes on.
   QCOMPARE(*shown, QList<std::int32_t>{100 + points});
+  // A bonus brick's multiplier shows at once; other bricks leave its pane alone.
+  const bool bonus = kind >= 4;
+  QCOMPARE(*multipliersShown, bonus ? QList<std::int64_t>{multiplierAfter} : QList<std::int64_t>{});
   if (sound == kNewPlainSound) {
     QVERIFY(w.pelloriasoundresourceindex != 0);
     sound = QStringLiteral("s%1.wav").arg(w.pelloriasoundresourceindex + 1);

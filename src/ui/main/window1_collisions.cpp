@@ -34,8 +34,8 @@ void Window1::checkhit() {
       const game::BrickHitEvents hit = game::knockOutBrick(*this, row, column);
       invalidateFieldRect(BrickRect(row, column));
       playpellorinsound(hit.kind);
-      // The multiplier the hit set reaches its pane.
-      if (hit.multiplierSet) setbonusmultiplier(bonusmultiplier);
+      // knockOutBrick has set the multiplier; its pane shows the new one.
+      if (hit.multiplierSet) BonusIndicator()->refresh();
       ScoreIndicator()->refresh();
     }
   }
