@@ -228,7 +228,9 @@ class BackendModulesTest : public QObject {
     QCOMPARE(Mix_Playing(-1), channels - 1);
     sounds.clear();
     QVERIFY(backend->finishPending(60000));
-    QCOMPARE(Mix_Playing(-1), 0);
+    // Nothing plays now, so the module's thread closes the device: asking
+    // the mixer from here could race that close, so wait for it instead.
+    QTRY_VERIFY_WITH_TIMEOUT(!deviceOpen(), 10000);
   }
 
   // Files that pass the header check reach the real decoder: damaged ones
