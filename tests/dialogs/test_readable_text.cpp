@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaEnum>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -302,11 +303,13 @@ class ReadableTextTest : public QObject {
           const QColor ground = p.color(group, roles.ground);
           const double ratio = contrast(text, ground);
           if (ratio >= least) return;
-          unreadable.append(QStringLiteral("%1 (group %2, role %3): %4")
-                                .arg(control->objectName())
-                                .arg(int(group))
-                                .arg(int(roles.text))
-                                .arg(colourPair(text, ground, ratio)));
+          unreadable.append(
+              QStringLiteral("%1, %2 %3: %4")
+                  .arg(control->objectName(),
+                       QLatin1String(QMetaEnum::fromType<QPalette::ColorGroup>().valueToKey(group)),
+                       QLatin1String(
+                           QMetaEnum::fromType<QPalette::ColorRole>().valueToKey(roles.text)),
+                       colourPair(text, ground, ratio)));
         };
         if (control->isEnabled()) {
           check(QPalette::Active, kReadable);
