@@ -41,8 +41,12 @@ add_test(NAME desktop_entry_is_valid
   COMMAND sh -c "out=$(desktop-file-validate \"$0\" 2>&1) && [ -z \"$out\" ] || { echo \"$out\"; exit 1; }"
           ${PROJECT_SOURCE_DIR}/desktop/pelloria-pro.desktop)
 set_tests_properties(desktop_entry_is_valid PROPERTIES LABELS install)
-# What software centres read: no error and no warning.
-add_test(NAME metainfo_is_valid COMMAND appstreamcli validate --no-net ${PELLORIA_METAINFO})
+# What software centres read: no error and no warning, with the pedantic
+# hints shown (the notes that stay are explained in the file). Some versions
+# of appstreamcli pass a file with warnings, so they are looked for as well.
+add_test(NAME metainfo_is_valid
+  COMMAND sh -c "out=$(appstreamcli validate --pedantic --no-net \"$0\" 2>&1); rc=$?; echo \"$out\"; [ $rc -eq 0 ] && ! echo \"$out\" | grep -q '^W:'"
+          ${PELLORIA_METAINFO})
 set_tests_properties(metainfo_is_valid PROPERTIES LABELS install)
 # Every file of the source tree states its copyright and licence (REUSE).
 # reuse leaves out what git ignores, the build trees among them; a source

@@ -103,9 +103,11 @@ strays() {
       fi
     done
 }
-# What the game reads while it starts and deals the first field: the sound
-# module at the first sound, WAV sounds, and JPEG, PNG and bare-named pictures.
-wanted=("$modules/pelloria-audio-sdl\\.so" "$data/[^\"/]+\\.wav" "$data/[^\"/]+\\.jpg"
+# What the game reads while it starts and deals the first field: its icon
+# from the installed icon theme, the sound module at the first sound, WAV
+# sounds, and JPEG, PNG and bare-named pictures.
+wanted=("$prefix/$datadir/icons/hicolor/[0-9]+x[0-9]+/apps/$icon\\.png"
+  "$modules/pelloria-audio-sdl\\.so" "$data/[^\"/]+\\.wav" "$data/[^\"/]+\\.jpg"
   "$data/[^\"/]+\\.png" "$data/d0")
 missing=()
 deadline=$((SECONDS + 120))

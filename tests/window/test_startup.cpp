@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
@@ -12,6 +14,7 @@
 
 #include "app/menu_bar.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "support/game_fixture.h"
 #include "support/scoped_environment.h"
 #include "support/test_main.h"
@@ -120,6 +123,70 @@ class StartupTest : public QObject {
     QCOMPARE(Window1::openInstance()->MessageText,
              QStringLiteral("Click in the Game Area to Begin..."));
     QCOMPARE(QFileInfo(scratch.filePath("config/PelloriaPro2Prefs")).size(), 6607);
+  }
+
+  // The start-up gives the desktop the program's desktop file name and its
+  // own icon, from the files drawn for the icon theme beside the media
+  // folder; a size whose file is missing or damaged is left out, and without
+  // any the game starts all the same.
+  void theDesktopKnowsTheGameByNameAndIcon_data() {
+    QTest::addColumn<bool>("buildTree");
+    QTest::addColumn<QList<int>>("copied");
+    QTest::addColumn<QList<int>>("damaged");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::newRow("the build's icons")
+        << true << QList<int>() << QList<int>() << QList<int>{48, 64, 128, 256};
+    QTest::newRow("no icon") << false << QList<int>() << QList<int>() << QList<int>();
+    QTest::newRow("some missing, one damaged")
+        << false << QList<int>{48, 256} << QList<int>{64} << QList<int>{48, 256};
+  }
+  void theDesktopKnowsTheGameByNameAndIcon() {
+    QFETCH(bool, buildTree);
+    QFETCH(QList<int>, copied);
+    QFETCH(QList<int>, damaged);
+    QFETCH(QList<int>, shown);
+    GameFixture f;
+    QTemporaryDir scratch;
+    QVERIFY(QDir().mkpath(scratch.filePath("config")));
+    ScopedConfigHome home(scratch.filePath("config"));
+    const QString built = QStringLiteral(PELLORIA_TEST_RESOURCES "/../icons/hicolor");
+    const auto iconFile = [](const QString& theme, int size) {
+      return theme + QStringLiteral("/%1x%1/apps/pelloria-pro.png").arg(size);
+    };
+    const auto restore = qScopeGuard([] { platform::setResourcesFolder(QString()); });
+    if (!buildTree) {
+      QVERIFY(QDir().mkpath(scratch.filePath("Resources")));
+      const QString theme = scratch.filePath("icons/hicolor");
+      for (int size : copied) {
+        QVERIFY(QDir().mkpath(QFileInfo(iconFile(theme, size)).path()));
+        QVERIFY(QFile::copy(iconFile(built, size), iconFile(theme, size)));
+      }
+      for (int size : damaged) {
+        QVERIFY(QDir().mkpath(QFileInfo(iconFile(theme, size)).path()));
+        QFile file(iconFile(theme, size));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\x89PNG\r\n\x1a\n and then nothing a picture is made of");
+      }
+      platform::setResourcesFolder(scratch.filePath("Resources"));
+    }
+    QApplication::setWindowIcon(QIcon());
+    QGuiApplication::setDesktopFileName(QString());
+
+    ui::startPelloriaPro(app());
+
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("pelloria-pro"));
+    QVERIFY(Window1::openInstance());
+    const QIcon icon = Window1::openInstance()->windowIcon();
+    QList<QSize> sizes;
+    for (int size : shown) sizes.append(QSize(size, size));
+    QCOMPARE(icon.availableSizes(), sizes);
+    // The very pictures drawn for the desktop.
+    for (int size : shown) {
+      const QImage drawn(iconFile(built, size));
+      QCOMPARE(icon.pixmap(QSize(size, size)).toImage().convertToFormat(drawn.format()), drawn);
+    }
+    QCOMPARE(f.platform.alerts.messages, QStringList());
+    QCOMPARE(app().exitCodes, QList<int>());
   }
 
   void errorsAreCaughtWhereQtCallsTheGame_data() {

@@ -12,6 +12,54 @@
 
 namespace dialogs {
 
+namespace {
+
+// The colours of a window whose labels are black: a light ground and dark
+// text on every control, whatever the desktop's palette. Under a dark desktop
+// theme black text on the desktop's window colour cannot be read. Each role
+// holds its colour when enabled (active or not) and when disabled; disabled
+// text stays at least 3 : 1 against its ground, the rest at least 4.5 : 1.
+QPalette lightPalette() {
+  struct Entry {
+    QPalette::ColorRole role;
+    QRgb enabled;
+    QRgb disabled;
+  };
+  constexpr QRgb kGround = 0xefefef;
+  constexpr QRgb kDimText = 0x808080;
+  constexpr Entry kEntries[] = {
+      {QPalette::Window, kGround, kGround},
+      {QPalette::WindowText, 0x000000, kDimText},
+      {QPalette::Base, 0xffffff, kGround},
+      {QPalette::AlternateBase, 0xf7f7f7, 0xf7f7f7},
+      {QPalette::ToolTipBase, 0xffffdc, 0xffffdc},
+      {QPalette::ToolTipText, 0x000000, kDimText},
+      {QPalette::PlaceholderText, 0x6d6d6d, kDimText},
+      {QPalette::Text, 0x000000, kDimText},
+      {QPalette::Button, kGround, kGround},
+      {QPalette::ButtonText, 0x000000, kDimText},
+      {QPalette::BrightText, 0xffffff, 0xffffff},
+      {QPalette::Light, 0xffffff, 0xffffff},
+      {QPalette::Midlight, 0xcacaca, 0xcacaca},
+      {QPalette::Mid, 0xb8b8b8, 0xb8b8b8},
+      {QPalette::Dark, 0x9f9f9f, 0x9f9f9f},
+      {QPalette::Shadow, 0x767676, 0xb1b1b1},
+      {QPalette::Highlight, 0x1f62a8, 0x919191},
+      {QPalette::HighlightedText, 0xffffff, 0xffffff},
+      {QPalette::Link, 0x0000ee, kDimText},
+      {QPalette::LinkVisited, 0x551a8b, kDimText},
+  };
+  QPalette palette;
+  for (const Entry& e : kEntries) {
+    palette.setColor(QPalette::Active, e.role, QColor(e.enabled));
+    palette.setColor(QPalette::Inactive, e.role, QColor(e.enabled));
+    palette.setColor(QPalette::Disabled, e.role, QColor(e.disabled));
+  }
+  return palette;
+}
+
+}  // namespace
+
 DialogWindow::DialogWindow(Kind kind)
     : QDialog(kind == Kind::Modal ? Window1::openInstance() : nullptr) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -33,6 +81,8 @@ QPushButton* DialogWindow::makeButton(ControlRef<QPushButton>& ref, const QRect&
 
 QLabel* DialogWindow::makeBlackLabel(ControlRef<QLabel>& ref, const QRect& bounds,
                                      const QString& text) {
+  // Black text needs a light ground: the window takes colours of its own.
+  setPalette(lightPalette());
   QLabel* label = make(ref, bounds);
   label->setText(text);
   QPalette palette = label->palette();

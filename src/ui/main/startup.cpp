@@ -3,10 +3,12 @@
 
 #include "ui/main/startup.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include "app/pelloria_pro.h"
 #include "platform/application.h"
+#include "platform/pictures.h"
 #include "ui/main/window1.h"
 
 namespace ui {
@@ -26,6 +28,11 @@ void installMainWindowHooks(PelloriaPro& app) {
 
 void startPelloriaPro(PelloriaPro& app) {
   installMainWindowHooks(app);
+  // Before the first window: docks, task bars and window switchers match the
+  // windows to pelloria-pro.desktop by this name (on Wayland by nothing else)
+  // and show the program's own icon rather than a generic one.
+  QGuiApplication::setDesktopFileName(QStringLiteral("pelloria-pro"));
+  QApplication::setWindowIcon(platform::applicationIcon());
   Window1::instance();
   app.Event_Open();
 }

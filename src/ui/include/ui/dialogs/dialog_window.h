@@ -81,6 +81,8 @@ class DialogWindow : public QDialog {
                           bool isDefault = false);
 
   // A label whose text is drawn black, whatever colour the style gives text.
+  // Its window takes a light palette of its own, on every control, so that
+  // the black text stays readable under a dark desktop palette.
   QLabel* makeBlackLabel(ControlRef<QLabel>& ref, const QRect& bounds, const QString& text);
 
   // The icon of a game-kind slot (game::kOnePaddleSlot, kTwoPaddleSlot, any

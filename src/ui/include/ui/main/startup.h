@@ -12,9 +12,10 @@ namespace ui {
 // the steps that stop a game before the last-chance message.
 void installMainWindowHooks(PelloriaPro& app);
 
-// The program's start, run from the event loop's first pass: the main window
-// as the application's default window, then the application's open event,
-// which reaches that same window. Errors pass to the caller.
+// The program's start, run from the event loop's first pass: the name and
+// icon the desktop knows the program by, the main window as the
+// application's default window, then the application's open event, which
+// reaches that same window. Errors pass to the caller.
 void startPelloriaPro(PelloriaPro& app);
 
 // What main() does before it runs the event loop: arranges startPelloriaPro
