@@ -70,10 +70,11 @@ if ! command -v apt-get > /dev/null 2>&1 || ! command -v dpkg-query > /dev/null 
   exit 0
 fi
 
+# One query for all (a package unknown here is left out of its answer).
+status=$'\n'$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2> /dev/null || true)$'\n'
 missing=()
 for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2> /dev/null || true)
-  [ "$status" = "installed" ] || missing+=("$p")
+  [[ $status == *$'\n'"$p installed"$'\n'* ]] || missing+=("$p")
 done
 
 [ ${#missing[@]} -eq 0 ] && exit 0

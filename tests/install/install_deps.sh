@@ -40,7 +40,7 @@ deps_arguments() {
 case $mode in
   lists)
     mkdir "$work/bin"
-    printf '#!/bin/sh\necho not-installed\n' > "$work/bin/dpkg-query"
+    printf '#!/bin/sh\necho "no packages found matching $*" >&2\nexit 1\n' > "$work/bin/dpkg-query"
     printf '#!/bin/sh\necho 0\n' > "$work/bin/id"
     cat > "$work/bin/apt-get" << STUB
 #!/bin/sh
@@ -59,14 +59,16 @@ STUB
       (cd "$source" && PATH="$work/bin:$PATH" bash scripts/install-deps.sh "${arguments[@]}") \
         > "$work/log" 2>&1 || { cat "$work/log"; fail "make $target: install-deps.sh failed"; continue; }
       [ -f "$work/installed" ] || { fail "make $target: nothing installed"; continue; }
-      echo "make $target installs: $(tr '\n' ' ' < "$work/installed")"
+      mapfile -t installed < "$work/installed"
+      echo "make $target installs: ${installed[*]}"
+      installs() { [[ " ${installed[*]} " == *" $1 "* ]]; }
       for package in "${build_list[@]}"; do
-        grep -qx -- "$package" "$work/installed" || fail "make $target does not install $package"
+        installs "$package" || fail "make $target does not install $package"
       done
       for package in "${test_list[@]}"; do
         if [ "$tests" = yes ]; then
-          grep -qx -- "$package" "$work/installed" || fail "make $target does not install $package"
-        elif grep -qx -- "$package" "$work/installed"; then
+          installs "$package" || fail "make $target does not install $package"
+        elif installs "$package"; then
           fail "make $target installs $package, which only the tests need"
         fi
       done
@@ -80,12 +82,12 @@ STUB
         { fail "make $target: install-deps.sh failed without apt-get"; continue; }
       echo "make $target: $out"
       for need in "Qt 6.4" SDL2_mixer flite libjpeg DejaVu; do
-        grep -qF -- "$need" <<< "$out" || fail "make $target does not name $need"
+        [[ $out == *"$need"* ]] || fail "make $target does not name $need"
       done
       for need in strace reuse PulseAudio sox xvfb-run; do
         if [ $target = test ]; then
-          grep -qF -- "$need" <<< "$out" || fail "make $target does not name $need"
-        elif grep -qF -- "$need" <<< "$out"; then
+          [[ $out == *"$need"* ]] || fail "make $target does not name $need"
+        elif [[ $out == *"$need"* ]]; then
           fail "make $target names $need, which only the tests need"
         fi
       done
