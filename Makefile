@@ -3,7 +3,9 @@
 
 # The two commands: `make run` and `make test`. On Debian both install any
 # missing packages first (elsewhere they name what the build needs), then
-# configure when there is no build tree yet, and build.
+# configure when there is no build tree yet, and build. `make run` installs
+# only what the game needs to build and run; the targets below that run
+# tests, benchmarks or a real audio server install their tools as well.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 # A build type for a new tree, or to change an existing tree's
@@ -18,8 +20,11 @@ CONFIG_ARGS = $(if $(BUILD_TYPE),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE)) \
 
 .PHONY: run test bench build deps configure clean test-sanitize fuzz stress soak soak-audio format-check
 
+TOOL_GOALS = test test-sanitize bench soak-audio
+DEPS_LIST = $(if $(filter $(TOOL_GOALS),$(MAKECMDGOALS)),--tests)
+
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh $(DEPS_LIST)
 
 # Configures only a new tree, or one whose settings were given on this command line.
 configure: deps

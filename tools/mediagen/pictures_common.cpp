@@ -3,9 +3,11 @@
 
 #include "pictures_common.h"
 
+#include <QFontDatabase>
 #include <QPainterPath>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 namespace mediagen::art {
@@ -35,13 +37,59 @@ void prepare(QPainter& p) {
   p.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
+namespace {
+
+// The families of the loaded font files, as the font database names them.
+struct Families {
+  QString sans;
+  QString condensed;
+  QString serif;
+};
+
+Families& loadedFamilies() {
+  static Families families;
+  return families;
+}
+
+QString loadFont(const char* path) {
+  const int id = QFontDatabase::addApplicationFont(QString::fromLocal8Bit(path));
+  const QStringList families = QFontDatabase::applicationFontFamilies(id);
+  if (id < 0 || families.isEmpty()) {
+    std::fprintf(stderr, "%s: cannot load the font\n", path);
+    return {};
+  }
+  return families.first();
+}
+
+}  // namespace
+
+bool loadFonts(const FontFiles& files) {
+  Families& loaded = loadedFamilies();
+  loaded.sans = loadFont(files.sans);
+  const QString sansBold = loadFont(files.sansBold);
+  loaded.condensed = loadFont(files.sansCondensedBold);
+  loaded.serif = loadFont(files.serifBold);
+  if (loaded.sans.isEmpty() || sansBold.isEmpty() || loaded.condensed.isEmpty() ||
+      loaded.serif.isEmpty()) {
+    return false;
+  }
+  // The plain and the bold face are drawn with as one family in two styles.
+  if (loaded.sans != sansBold) {
+    std::fprintf(stderr, "%s and %s are not of one family\n", files.sans, files.sansBold);
+    return false;
+  }
+  return true;
+}
+
 QFont dejaVu(int pixelSize, bool bold, bool condensed, bool serif) {
-  QFont font(serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans"));
+  const Families& loaded = loadedFamilies();
+  QFont font(serif ? loaded.serif : condensed ? loaded.condensed : loaded.sans);
   if (condensed) font.setStretch(QFont::Condensed);
   font.setPixelSize(pixelSize);
   font.setBold(bold);
   font.setHintingPreference(QFont::PreferNoHinting);
-  font.setStyleStrategy(QFont::PreferAntialias);
+  // Only the loaded files: no glyph may come from a font the host happens to have.
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
   return font;
 }
 

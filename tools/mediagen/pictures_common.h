@@ -42,7 +42,20 @@ QImage transparent(int width, int height);
 // A painter with antialiasing and smooth text set up.
 void prepare(QPainter& p);
 
-// A font of the DejaVu family at a pixel size.
+// The font files the lettering is drawn with, loaded by path so that the
+// pictures do not depend on the fonts the host has configured.
+struct FontFiles {
+  const char* sans;               // DejaVu Sans
+  const char* sansBold;           // DejaVu Sans Bold
+  const char* sansCondensedBold;  // DejaVu Sans Condensed Bold
+  const char* serifBold;          // DejaVu Serif Bold
+};
+
+// Loads the files; false, with a message, when one cannot be loaded. Needs
+// the application object, and comes before any lettering is drawn.
+bool loadFonts(const FontFiles& files);
+
+// A font of the loaded DejaVu families at a pixel size.
 QFont dejaVu(int pixelSize, bool bold = true, bool condensed = false, bool serif = false);
 
 // A ramp between two colours from one point to another.
