@@ -207,7 +207,13 @@ class MenuCommandsTest : public QObject {
     // What the game played has gathered.
     w.score = 4321;
     if (from != RunState::Over) w.numballs = 2;
-    w.count2kflag = w.count9kflag = w.count44kflag = 1;
+    for (std::int64_t game::GameState::*flag :
+         {&game::GameState::count2kflag, &game::GameState::count5kflag,
+          &game::GameState::count9kflag, &game::GameState::count14kflag,
+          &game::GameState::count20kflag, &game::GameState::count27kflag,
+          &game::GameState::count35kflag, &game::GameState::count44kflag}) {
+      w.*flag = 1;
+    }
     w.paniccounter = 2;
     w.completedlevelscounter = 3;
     w.pelloriasoundresourceindex = 17;
