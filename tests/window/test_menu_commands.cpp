@@ -8,6 +8,7 @@
 
 #include "app/menu_bar.h"
 #include "dialogs/dialog_test_support.h"
+#include "support/extra_ball_flags.h"
 #include "support/game_fixture.h"
 #include "support/test_main.h"
 
@@ -207,13 +208,7 @@ class MenuCommandsTest : public QObject {
     // What the game played has gathered.
     w.score = 4321;
     if (from != RunState::Over) w.numballs = 2;
-    for (std::int64_t game::GameState::*flag :
-         {&game::GameState::count2kflag, &game::GameState::count5kflag,
-          &game::GameState::count9kflag, &game::GameState::count14kflag,
-          &game::GameState::count20kflag, &game::GameState::count27kflag,
-          &game::GameState::count35kflag, &game::GameState::count44kflag}) {
-      w.*flag = 1;
-    }
+    pelloria::test::setFlags(w, 0xFF);  // every extra ball given
     w.paniccounter = 2;
     w.completedlevelscounter = 3;
     w.pelloriasoundresourceindex = 17;
