@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Pelloria Pro developers
 // SPDX-License-Identifier: MIT
 
-// The rules of play without a window: the run states, a new game, the first
-// serve, extra balls and a lost ball. This program links the game library
-// alone.
+// The rules of play without a window: the paddle lines where a ball step
+// stops and the paddle test asks, the paddles' answers, the run states, a
+// new game, the first serve, extra balls and a lost ball. This program links
+// the game library alone.
 #include <QList>
 #include <QtTest>
 #include <cstdint>
@@ -11,18 +12,294 @@
 #include "app/prefs_record.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
+#include "game/motion_math.h"
+#include "game/paddle_test.h"
 #include "game/run_control.h"
 #include "support/extra_ball_flags.h"
 
 using pelloria::test::flagMask;
 using pelloria::test::setFlags;
 
+namespace {
+
+// A game of this kind on the 666 x 436 area: bottom paddle line at pdltop
+// 415, top paddle's bottom at 20, side paddles' inner sides at 20 and 646,
+// walls at 666 and 432; ball 16 and paddle 105 unless given.
+game::GameState onTheDefaultArea(std::int64_t optionnum, std::int64_t ballSize = 16,
+                                 std::int64_t paddleSize = 105) {
+  game::GameState s;
+  s.optionnum = optionnum;
+  s.pdltop = 415;
+  s.toppdlbot = 20;
+  s.lftpdlrgt = 20;
+  s.rgtpdllft = 646;
+  s.rightwall = 666;
+  s.bottomwall = 432;
+  s.theballsize = ballSize;
+  s.thepaddlesize = paddleSize;
+  s.numballs = 3;
+  s.bricks = 50;
+  return s;
+}
+
+void placeBall(game::GameState& s, std::int64_t x, std::int64_t y) {
+  s.xpos = x;
+  s.ypos = y;
+  s.BallRect = {x, y, s.theballsize, s.theballsize};
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(game::PaddleAnswer)
 Q_DECLARE_METATYPE(game::ClickOutcome)
 
 class TestPlayRules : public QObject {
   Q_OBJECT
 
  private slots:
+  // ---- The paddle lines -------------------------------------------------
+
+  void paddleLines_data() {
+    QTest::addColumn<qint64>("optionnum");
+    QTest::addColumn<qint64>("ballSize");
+    QTest::addColumn<QList<qint64>>("lines");  // bottom, top, right, left
+    QTest::addColumn<bool>("hasTop");
+    QTest::addColumn<bool>("hasSides");
+    const QList<qint64> ball16 = {398, 21, 629, 21};
+    QTest::newRow("1 paddle, ball 16") << qint64(0) << qint64(16) << ball16 << false << false;
+    QTest::newRow("2 paddles, ball 16") << qint64(1) << qint64(16) << ball16 << true << false;
+    QTest::newRow("4 paddles, ball 16") << qint64(2) << qint64(16) << ball16 << true << true;
+    QTest::newRow("4 paddles, ball 8")
+        << qint64(2) << qint64(8) << QList<qint64>{406, 21, 637, 21} << true << true;
+    QTest::newRow("1 paddle, ball 20")
+        << qint64(0) << qint64(20) << QList<qint64>{394, 21, 625, 21} << false << false;
+  }
+  void paddleLines() {
+    QFETCH(qint64, optionnum);
+    QFETCH(qint64, ballSize);
+    QFETCH(QList<qint64>, lines);
+    QFETCH(bool, hasTop);
+    QFETCH(bool, hasSides);
+    const game::PaddleLines l = game::paddleLines(onTheDefaultArea(optionnum, ballSize));
+    QCOMPARE((QList<qint64>{l.bottom, l.top, l.right, l.left}), lines);
+    QCOMPARE(l.hasTop, hasTop);
+    QCOMPARE(l.hasSides, hasSides);
+  }
+
+  // A ball step stops the ball on a paddle line, direction kept, and the
+  // paddle test then finds it there; past a line's place in a kind without
+  // that line it goes on. Speed code 3: three times the steps.
+  void aBallStepStopsOnTheLineThePaddleTestAsks_data() {
+    QTest::addColumn<qint64>("optionnum");
+    QTest::addColumn<QList<qint64>>("from");  // xpos, ypos, xdir, ydir, xinc, yinc
+    QTest::addColumn<QList<qint64>>("to");    // xpos, ypos
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<bool>("side");
+    QTest::newRow("bottom") << qint64(0) << QList<qint64>{300, 395, 1, 1, 0, 3}
+                            << QList<qint64>{300, 398} << true << false;
+    QTest::newRow("above the bottom") << qint64(0) << QList<qint64>{300, 388, 1, 1, 0, 3}
+                                      << QList<qint64>{300, 397} << false << false;
+    QTest::newRow("1 paddle: no top line") << qint64(0) << QList<qint64>{300, 25, 1, -1, 0, 3}
+                                           << QList<qint64>{300, 16} << false << false;
+    QTest::newRow("2 paddles: top") << qint64(1) << QList<qint64>{300, 25, 1, -1, 0, 3}
+                                    << QList<qint64>{300, 21} << true << false;
+    QTest::newRow("4 paddles: top") << qint64(2) << QList<qint64>{300, 25, 1, -1, 0, 3}
+                                    << QList<qint64>{300, 21} << true << false;
+    QTest::newRow("4 paddles: right") << qint64(2) << QList<qint64>{625, 200, 1, 1, 2, 0}
+                                      << QList<qint64>{629, 200} << false << true;
+    QTest::newRow("4 paddles: left") << qint64(2) << QList<qint64>{25, 200, -1, 1, 2, 0}
+                                     << QList<qint64>{21, 200} << false << true;
+    QTest::newRow("2 paddles: no side line") << qint64(1) << QList<qint64>{625, 200, 1, 1, 2, 0}
+                                             << QList<qint64>{631, 200} << false << false;
+    QTest::newRow("4 paddles: bottom right corner")
+        << qint64(2) << QList<qint64>{626, 396, 1, 1, 6, 6} << QList<qint64>{629, 398} << true
+        << true;
+  }
+  void aBallStepStopsOnTheLineThePaddleTestAsks() {
+    QFETCH(qint64, optionnum);
+    QFETCH(QList<qint64>, from);
+    QFETCH(QList<qint64>, to);
+    QFETCH(bool, horizontal);
+    QFETCH(bool, side);
+    game::GameState s = onTheDefaultArea(optionnum);
+    placeBall(s, from[0], from[1]);
+    s.xdir = from[2];
+    s.ydir = from[3];
+    s.xinc = from[4];
+    s.yinc = from[5];
+    const game::BallStepEvents met = game::stepBall(s, 3);
+    QCOMPARE((QList<qint64>{s.xpos, s.ypos}), to);
+    QCOMPARE((QList<qint64>{s.BallRect.left, s.BallRect.top}), to);
+    QCOMPARE((QList<qint64>{s.xdir, s.ydir}), from.mid(2, 2));
+    QVERIFY(!met.leftWall && !met.rightWall && !met.topWall);
+    QCOMPARE(game::horizontalLineMet(s).atLine, horizontal);
+    QCOMPARE(game::sideLineMet(s), side);
+  }
+
+  // ---- The paddle test --------------------------------------------------
+
+  void horizontalLineMet_data() {
+    QTest::addColumn<qint64>("optionnum");
+    QTest::addColumn<qint64>("ypos");
+    QTest::addColumn<qint64>("bricks");
+    QTest::addColumn<bool>("atLine");
+    QTest::addColumn<bool>("levelComplete");
+    QTest::newRow("bottom") << qint64(0) << qint64(398) << qint64(50) << true << false;
+    QTest::newRow("a pixel short of the bottom")
+        << qint64(0) << qint64(397) << qint64(50) << false << false;
+    QTest::newRow("bottom, field cleared") << qint64(0) << qint64(398) << qint64(0) << true << true;
+    QTest::newRow("field cleared, off the lines")
+        << qint64(0) << qint64(200) << qint64(0) << false << false;
+    QTest::newRow("top, 2 paddles") << qint64(1) << qint64(21) << qint64(50) << true << false;
+    QTest::newRow("a pixel short of the top")
+        << qint64(1) << qint64(22) << qint64(50) << false << false;
+    QTest::newRow("top, 4 paddles, field cleared")
+        << qint64(2) << qint64(21) << qint64(0) << true << true;
+    QTest::newRow("1 paddle: 21 is no line")
+        << qint64(0) << qint64(21) << qint64(0) << false << false;
+  }
+  void horizontalLineMet() {
+    QFETCH(qint64, optionnum);
+    QFETCH(qint64, ypos);
+    QFETCH(qint64, bricks);
+    QFETCH(bool, atLine);
+    QFETCH(bool, levelComplete);
+    game::GameState s = onTheDefaultArea(optionnum);
+    placeBall(s, 300, ypos);
+    s.bricks = bricks;
+    const game::HorizontalLineMet met = game::horizontalLineMet(s);
+    QCOMPARE(met.atLine, atLine);
+    QCOMPARE(met.levelComplete, levelComplete);
+  }
+
+  // The paddle at 200 and the ball on a horizontal line, xpos - xpaddle =
+  // offset: seven bands of a seventh of the paddle, a ball still returned a
+  // whole paddle on, and lost beyond either end.
+  void answerAtHorizontalLine_data() {
+    QTest::addColumn<qint64>("paddleSize");
+    QTest::addColumn<qint64>("ballSize");
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<qint64>("xdirBefore");
+    QTest::addColumn<qint64>("ydirBefore");
+    QTest::addColumn<game::PaddleAnswer>("answer");
+    QTest::addColumn<qint64>("xdir");
+    QTest::addColumn<qint64>("xinc");
+    const auto returned = game::PaddleAnswer::Returned;
+    const auto missed = game::PaddleAnswer::Missed;
+    const auto row = [](const char* name, qint64 p, qint64 b, qint64 offset, qint64 xdirBefore,
+                        qint64 ydirBefore, game::PaddleAnswer answer, qint64 xdir, qint64 xinc) {
+      QTest::newRow(name) << p << b << offset << xdirBefore << ydirBefore << answer << xdir << xinc;
+    };
+    row("0: left fast", 105, 16, 0, 1, 1, returned, -1, 6);
+    row("14", 105, 16, 14, 1, 1, returned, -1, 6);
+    row("15", 105, 16, 15, 1, 1, returned, -1, 4);
+    row("30", 105, 16, 30, 1, 1, returned, -1, 2);
+    row("45: straight, going left", 105, 16, 45, -1, 1, returned, -1, 0);
+    row("59: straight, going right", 105, 16, 59, 1, 1, returned, 1, 0);
+    row("60", 105, 16, 60, -1, 1, returned, 1, 2);
+    row("75", 105, 16, 75, -1, 1, returned, 1, 4);
+    row("90", 105, 16, 90, -1, 1, returned, 1, 6);
+    row("104", 105, 16, 104, -1, 1, returned, 1, 6);
+    row("105: returned as it came", 105, 16, 105, -1, 1, returned, -1, 5);
+    row("106: lost", 105, 16, 106, -1, 1, missed, -1, 5);
+    row("-16: overlapping the start", 105, 16, -16, 1, 1, returned, -1, 4);
+    row("-17: lost", 105, 16, -17, 1, 1, missed, 1, 5);
+    row("top line, 0", 105, 16, 0, 1, -1, returned, -1, 6);
+    row("top line, lost", 105, 16, 106, 1, -1, missed, 1, 5);
+    row("paddle 35, met by the ball's edge", 35, 20, -20, -1, 1, returned, 1, 2);
+  }
+  void answerAtHorizontalLine() {
+    QFETCH(qint64, paddleSize);
+    QFETCH(qint64, ballSize);
+    QFETCH(qint64, offset);
+    QFETCH(qint64, xdirBefore);
+    QFETCH(qint64, ydirBefore);
+    QFETCH(game::PaddleAnswer, answer);
+    QFETCH(qint64, xdir);
+    QFETCH(qint64, xinc);
+    game::GameState s = onTheDefaultArea(1, ballSize, paddleSize);
+    s.xpaddle = 200;
+    s.ypaddle = 150;
+    placeBall(s, 200 + offset, ydirBefore > 0 ? 415 - ballSize - 1 : 21);
+    s.xdir = xdirBefore;
+    s.ydir = ydirBefore;
+    s.xinc = 5;
+    s.yinc = 3;
+    QCOMPARE(game::answerAtHorizontalLine(s), answer);
+    QCOMPARE(s.xdir, xdir);
+    QCOMPARE(s.xinc, xinc);
+    QCOMPARE(s.ydir, answer == game::PaddleAnswer::Returned ? -ydirBefore : ydirBefore);
+    // The other axis's step and the reserve are not the paddle's.
+    QCOMPARE(s.yinc, qint64(3));
+    QCOMPARE(s.numballs, qint64(3));
+  }
+
+  void sideLineMet_data() {
+    QTest::addColumn<qint64>("optionnum");
+    QTest::addColumn<qint64>("xpos");
+    QTest::addColumn<qint64>("numballs");
+    QTest::addColumn<bool>("met");
+    QTest::newRow("right") << qint64(2) << qint64(629) << qint64(3) << true;
+    QTest::newRow("a pixel short of the right") << qint64(2) << qint64(628) << qint64(3) << false;
+    QTest::newRow("left") << qint64(2) << qint64(21) << qint64(3) << true;
+    QTest::newRow("a pixel short of the left") << qint64(2) << qint64(22) << qint64(3) << false;
+    QTest::newRow("last ball in play") << qint64(2) << qint64(629) << qint64(0) << true;
+    QTest::newRow("game over") << qint64(2) << qint64(629) << qint64(-1) << false;
+    QTest::newRow("2 paddles") << qint64(1) << qint64(629) << qint64(3) << false;
+    QTest::newRow("1 paddle") << qint64(0) << qint64(21) << qint64(3) << false;
+  }
+  void sideLineMet() {
+    QFETCH(qint64, optionnum);
+    QFETCH(qint64, xpos);
+    QFETCH(qint64, numballs);
+    QFETCH(bool, met);
+    game::GameState s = onTheDefaultArea(optionnum);
+    placeBall(s, xpos, 200);
+    s.numballs = numballs;
+    QCOMPARE(game::sideLineMet(s), met);
+  }
+
+  // A 4-paddle game, the side paddles at 150: they turn the ball across and
+  // set its vertical direction and step; the horizontal step stays.
+  void answerAtSideLine_data() {
+    QTest::addColumn<qint64>("xpos");
+    QTest::addColumn<qint64>("offset");  // ypos - ypaddle
+    QTest::addColumn<game::PaddleAnswer>("answer");
+    QTest::addColumn<qint64>("xdir");
+    QTest::addColumn<qint64>("ydir");
+    QTest::addColumn<qint64>("yinc");
+    const auto returned = game::PaddleAnswer::Returned;
+    QTest::newRow("right, near end")
+        << qint64(629) << qint64(0) << returned << qint64(-1) << qint64(-1) << qint64(6);
+    QTest::newRow("right, middle")
+        << qint64(629) << qint64(50) << returned << qint64(-1) << qint64(1) << qint64(0);
+    QTest::newRow("left, far end")
+        << qint64(21) << qint64(100) << returned << qint64(1) << qint64(1) << qint64(6);
+    QTest::newRow("left, missed") << qint64(21) << qint64(106) << game::PaddleAnswer::Missed
+                                  << qint64(-1) << qint64(1) << qint64(3);
+  }
+  void answerAtSideLine() {
+    QFETCH(qint64, xpos);
+    QFETCH(qint64, offset);
+    QFETCH(game::PaddleAnswer, answer);
+    QFETCH(qint64, xdir);
+    QFETCH(qint64, ydir);
+    QFETCH(qint64, yinc);
+    game::GameState s = onTheDefaultArea(2);
+    s.ypaddle = 150;
+    s.xpaddle = 500;
+    placeBall(s, xpos, 150 + offset);
+    s.xdir = xpos > 300 ? 1 : -1;
+    s.ydir = 1;
+    s.xinc = 4;
+    s.yinc = 3;
+    QCOMPARE(game::answerAtSideLine(s), answer);
+    QCOMPARE(s.xdir, xdir);
+    QCOMPARE(s.ydir, ydir);
+    QCOMPARE(s.yinc, yinc);
+    QCOMPARE(s.xinc, qint64(4));
+  }
+
   // ---- Run states, a new game and the first serve -------------------------
 
   void clickInGameArea_data() {
