@@ -15,6 +15,14 @@ std::int64_t GameState::*dueExtraBall(const GameState& state) {
   return nullptr;
 }
 
+bool giveExtraBall(GameState& state) {
+  std::int64_t GameState::*given = dueExtraBall(state);
+  if (!given) return false;
+  state.numballs += 1;
+  state.*given = 1;
+  return true;
+}
+
 namespace {
 
 template <typename Array>

@@ -39,6 +39,17 @@ void applyFieldLines(GameState& s, const FieldLines& l) {
   s.rgtpdllft = l.rgtpdllft;
 }
 
+PaddleLines paddleLines(const GameState& s) {
+  PaddleLines l;
+  l.bottom = s.pdltop - s.theballsize - 1;
+  l.top = s.toppdlbot + 1;
+  l.right = s.rgtpdllft - s.theballsize - 1;
+  l.left = s.lftpdlrgt + 1;
+  l.hasTop = s.optionnum > kOnePaddleSlot;
+  l.hasSides = s.optionnum == kFourPaddleSlot;
+  return l;
+}
+
 void placeServedBall(GameState& s, std::int64_t width) {
   s.xpos = static_cast<std::int64_t>(static_cast<double>(width) / 2.0);
   s.ypos = s.pdltop - s.theballsize - 10;
@@ -85,11 +96,12 @@ BallStepEvents stepBall(GameState& s, std::int64_t speedchoice) {
     }
   }
   // The paddle lines only stop the ball; the paddle test decides there.
-  if (s.ypos > s.pdltop - size - 1) s.ypos = s.pdltop - size - 1;
-  if (s.optionnum > kOnePaddleSlot && s.ypos < s.toppdlbot + 1) s.ypos = s.toppdlbot + 1;
-  if (s.optionnum == kFourPaddleSlot) {
-    if (s.xpos > s.rgtpdllft - size - 1) s.xpos = s.rgtpdllft - size - 1;
-    if (s.xpos < s.lftpdlrgt + 1) s.xpos = s.lftpdlrgt + 1;
+  const PaddleLines lines = paddleLines(s);
+  if (s.ypos > lines.bottom) s.ypos = lines.bottom;
+  if (lines.hasTop && s.ypos < lines.top) s.ypos = lines.top;
+  if (lines.hasSides) {
+    if (s.xpos > lines.right) s.xpos = lines.right;
+    if (s.xpos < lines.left) s.xpos = lines.left;
   }
   if (s.optionnum == kOnePaddleSlot && s.ypos < 1) {
     s.ypos = 1;

@@ -3,23 +3,45 @@
 
 #include "game/run_control.h"
 
+#include "game/high_scores.h"
+
 namespace game {
 
+bool isRunning(const GameState& s) {
+  return s.goflag == 1;
+}
+
+bool isOver(const GameState& s) {
+  return s.numballs == -1;
+}
+
+ClickOutcome clickInGameArea(GameState& s) {
+  if (s.goflag != 0) {
+    s.goflag = 0;
+    return ClickOutcome::Paused;
+  }
+  // After the last ball only a new game leaves there.
+  if (isOver(s)) return ClickOutcome::Ignored;
+  s.goflag = 1;
+  return ClickOutcome::Running;
+}
+
 bool firstServeDue(const GameState& s) {
-  return s.numballs == s.maxballs && s.count2kflag == 0 && s.count5kflag == 0 &&
-         s.count9kflag == 0 && s.count14kflag == 0 && s.count20kflag == 0 && s.count27kflag == 0 &&
-         s.count35kflag == 0 && s.count44kflag == 0;
+  if (s.numballs != s.maxballs) return false;
+  for (const ExtraBallRow& row : kExtraBallRows) {
+    if (s.*row.given != 0) return false;
+  }
+  return true;
+}
+
+bool takeFirstServe(GameState& s) {
+  if (!firstServeDue(s)) return false;
+  s.numballs -= 1;
+  return true;
 }
 
 void clearExtraBallFlags(GameState& s) {
-  s.count2kflag = 0;
-  s.count5kflag = 0;
-  s.count9kflag = 0;
-  s.count14kflag = 0;
-  s.count20kflag = 0;
-  s.count27kflag = 0;
-  s.count35kflag = 0;
-  s.count44kflag = 0;
+  for (const ExtraBallRow& row : kExtraBallRows) s.*row.given = 0;
 }
 
 void clearChangeFlags(GameState& s) {
@@ -34,8 +56,36 @@ std::int64_t optionnumFor(std::int64_t paddles) {
   return kOnePaddleSlot;
 }
 
+void startNewGame(GameState& s, std::int64_t paddles) {
+  s.optionnum = optionnumFor(paddles);
+  s.score = 0;
+  s.numballs = s.maxballs;
+  s.paniccounter = 0;
+  s.completedlevelscounter = 0;
+  clearExtraBallFlags(s);
+  clearChangeFlags(s);
+  s.pelloriasoundresourceindex = 0;
+  s.bonusmultiplier = 1;
+}
+
+BallLoss loseBall(GameState& s) {
+  s.numballs -= 1;
+  s.paniccounter = 0;  // the next ball may use the panic key again
+  BallLoss loss;
+  if (!isOver(s)) return loss;
+  loss.gameOver = true;
+  loss.finalScore = s.score;
+  loss.newHighScore = isNewHighScore(s.lohiscore, s.score);
+  loss.slot = s.optionnum;
+  return loss;
+}
+
+bool lastBallInPlay(const GameState& s) {
+  return isRunning(s) && s.numballs == 0;
+}
+
 NextFiring nextFiring(const GameState& s, bool throttled) {
-  if (s.goflag != 1) return {};
+  if (!isRunning(s)) return {};
   if (!throttled) return {NextFiring::Kind::EveryPass, 0};
   return {NextFiring::Kind::AtTick, s.LastBallMoveTick + 1};
 }

@@ -8,6 +8,7 @@
 
 #include "app/menu_bar.h"
 #include "dialogs/dialog_test_support.h"
+#include "support/extra_ball_flags.h"
 #include "support/game_fixture.h"
 #include "support/test_main.h"
 
@@ -207,7 +208,7 @@ class MenuCommandsTest : public QObject {
     // What the game played has gathered.
     w.score = 4321;
     if (from != RunState::Over) w.numballs = 2;
-    w.count2kflag = w.count9kflag = w.count44kflag = 1;
+    pelloria::test::setFlags(w, 0xFF);  // every extra ball given
     w.paniccounter = 2;
     w.completedlevelscounter = 3;
     w.pelloriasoundresourceindex = 17;

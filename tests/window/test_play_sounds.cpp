@@ -103,6 +103,57 @@ class PlaySoundsTest : public QObject {
     QCOMPARE(w.pelloriasoundresourceindex, 5);
   }
 
+  // With sound off, play reaches every kind of sound site without opening a
+  // sound file: the rule asks for the sound only once sound is on. With sound
+  // on, the same steps open each of their sounds.
+  void soundFilesAreOpenedOnlyWithSoundOn_data() {
+    QTest::addColumn<bool>("soundOn");
+    QTest::addColumn<QStringList>("opened");
+    QTest::newRow("sound on") << true
+                              << QStringList{"BallReady.wav", "doublenote.wav", "hitrightwall.wav",
+                                             "hitpaddle.wav", "point25.wav"};
+    QTest::newRow("sound off") << false << QStringList{};
+  }
+  void soundFilesAreOpenedOnlyWithSoundOn() {
+    QFETCH(bool, soundOn);
+    QFETCH(QStringList, opened);
+    GameFixture f;
+    Window1& w = f.window();
+    ZTMod::ps.soundon = false;
+    f.newGame();
+    pelloria::test::forEachBrick([&w](int row, int column) { w.BrickType(row, column) = 2; });
+    f.platform.audio.opened.clear();
+    ZTMod::ps.soundon = soundOn;
+
+    // The first serve.
+    f.clickGameArea();
+    f.tick();
+    QCOMPARE(w.numballs, qint64(4));
+    // A bounce off the right wall.
+    w.xpos = 640;
+    w.BallRect.left = 640;
+    w.xdir = 1;
+    w.xinc = 6;
+    w.MoveBall();
+    QCOMPARE(w.xdir, qint64(-1));
+    // A return by the bottom paddle.
+    w.xpaddle = 300;
+    w.xpos = 300;
+    w.ypos = w.pdltop - w.theballsize - 1;
+    w.ydir = 1;
+    w.checkpaddle();
+    QCOMPARE(w.ydir, qint64(-1));
+    QCOMPARE(w.numballs, qint64(4));
+    // A twenty-five-point brick knocked out.
+    const game::GameRect brick = w.BrickRect(4, 4);
+    w.BallRect = {brick.left + 4, brick.top + 2, w.theballsize, w.theballsize};
+    w.checkhit();
+    QCOMPARE(w.BrickHit(4, 4), qint64(1));
+
+    QCOMPARE(f.platform.audio.opened, opened);
+    QCOMPARE(f.platform.audio.played.isEmpty(), !soundOn);
+  }
+
   void phrasesAreSpokenOnlyWithSoundOn() {
     GameFixture f;
     Window1& w = f.window();

@@ -109,6 +109,38 @@ class RunControlTest : public QObject {
     QCOMPARE(w.LastBallMoveTick, qint64(77));
   }
 
+  // A new game shows its score and its reserve at once, before the waits of
+  // its level-start animation let any event through.
+  void aNewGameShowsItsScoreAndReserveAtOnce() {
+    GameFixture f;
+    Window1& w = f.window();
+    f.serve();
+    w.score = 4321;
+    w.numballs = 2;
+    w.ScoreIndicator()->refresh();
+    w.BallsIndicator()->refresh();
+    auto passes = std::make_shared<int>(0);
+    f.platform.clock.whilePassing = [passes] { ++*passes; };
+    // What each pane shows at its paints, and the passes made by then.
+    auto scores = std::make_shared<QList<QPair<qint64, int>>>();
+    auto reserves = std::make_shared<QList<QPair<qint64, int>>>();
+    pelloria::test::onEachPaint(w.ScoreIndicator(), [scores, passes, &w] {
+      scores->append({w.score, *passes});
+    });
+    pelloria::test::onEachPaint(w.BallsIndicator(), [reserves, passes, &w] {
+      reserves->append({w.numballs, *passes});
+    });
+
+    f.newGame();
+    f.platform.clock.whilePassing = nullptr;
+
+    QVERIFY(*passes > 0);
+    QVERIFY(!scores->isEmpty());
+    QCOMPARE(scores->first(), qMakePair(qint64(0), 0));
+    QVERIFY(!reserves->isEmpty());
+    QCOMPARE(reserves->first(), qMakePair(qint64(5), 0));
+  }
+
   void theGameKindFollowsTheNumberOfPaddles_data() {
     QTest::addColumn<qint64>("paddles");
     QTest::addColumn<qint64>("optionnum");

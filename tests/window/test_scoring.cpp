@@ -11,34 +11,20 @@
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
 #include "game/high_scores.h"
+#include "support/extra_ball_flags.h"
 #include "support/game_fixture.h"
 #include "support/modal_driver.h"
 #include "support/test_main.h"
 #include "ui/dialogs/get_high_name_window.h"
 #include "ui/dialogs/high_score_window.h"
 
+using pelloria::test::flagMask;
 using pelloria::test::GameFixture;
 using pelloria::test::ModalDriver;
 using pelloria::test::onEachPaint;
+using pelloria::test::setFlags;
 
 namespace {
-
-// The eight extra-ball flags in threshold order (2000 .. 44000).
-std::int64_t game::GameState::*const kFlags[] = {
-    &game::GameState::count2kflag,  &game::GameState::count5kflag,  &game::GameState::count9kflag,
-    &game::GameState::count14kflag, &game::GameState::count20kflag, &game::GameState::count27kflag,
-    &game::GameState::count35kflag, &game::GameState::count44kflag,
-};
-
-// Bit i of the mask: flag i is set.
-void setFlags(game::GameState& s, int mask) {
-  for (int i = 0; i < 8; ++i) s.*kFlags[i] = (mask >> i) & 1;
-}
-int flagMask(const game::GameState& s) {
-  int mask = 0;
-  for (int i = 0; i < 8; ++i) mask |= (s.*kFlags[i] != 0) << i;
-  return mask;
-}
 
 struct Entry {
   std::int32_t score;
@@ -199,7 +185,8 @@ class ScoringTest : public QObject {
     s.score = score;
     s.numballs = reserve;
     setFlags(s, given);
-    std::int64_t game::GameState::*expected = due < 0 ? nullptr : kFlags[due];
+    std::int64_t game::GameState::*expected =
+        due < 0 ? nullptr : pelloria::test::kExtraBallFlags[due];
     QVERIFY(game::dueExtraBall(s) == expected);
   }
 

@@ -8,6 +8,7 @@
 #include "game/bounce.h"
 #include "game/brick_hits.h"
 #include "game/field_layout.h"
+#include "game/paddle_test.h"
 #include "game/sound_rule.h"
 #include "media/sounds.h"
 #include "ui/main/window1.h"
@@ -42,33 +43,22 @@ void Window1::checkhit() {
 }
 
 void Window1::checkpaddle() {
-  const bool atBottomLine = ypos >= pdltop - theballsize - 1;
-  const bool atTopLine = optionnum >= game::kTwoPaddleSlot && ypos <= toppdlbot + 1;
-  if (atBottomLine || atTopLine) {
-    // A cleared field is replaced before the paddle is asked.
-    if (bricks == 0) levelcomplete();
-    // The top and the bottom paddle share xpaddle.
-    if (game::bounce::paddleReaches(xpaddle, thepaddlesize, xpos, theballsize)) {
-      figangle(xpaddle - xpos, xdir, xinc);
-      ydir = -ydir;
+  const auto take = [this](game::PaddleAnswer answer) {
+    if (answer == game::PaddleAnswer::Returned) {
       game::playIfSoundOn(media::hitpaddle);
     } else {
       dooops();
     }
+  };
+  const game::HorizontalLineMet met = game::horizontalLineMet(*this);
+  if (met.atLine) {
+    // A cleared field is replaced before the paddle is asked.
+    if (met.levelComplete) levelcomplete();
+    take(game::answerAtHorizontalLine(*this));
   }
-
-  // A game that has just ended at a horizontal line stops here; a ball lost
-  // with balls left was served again, and the side test sees the new ball.
-  if (optionnum != game::kFourPaddleSlot || numballs == -1) return;
-  const bool atSideLine = xpos >= rgtpdllft - theballsize - 1 || xpos <= lftpdlrgt + 1;
-  if (!atSideLine) return;
-  if (game::bounce::paddleReaches(ypaddle, thepaddlesize, ypos, theballsize)) {
-    figangle(ypaddle - ypos, ydir, yinc);
-    xdir = -xdir;
-    game::playIfSoundOn(media::hitpaddle);
-  } else {
-    dooops();
-  }
+  // A ball lost with balls left was served again, and the side test sees
+  // the new ball.
+  if (game::sideLineMet(*this)) take(game::answerAtSideLine(*this));
 }
 
 void Window1::figangle(std::int64_t offset, std::int64_t& direction, std::int64_t& step) {

@@ -6,6 +6,7 @@
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
 #include "game/high_scores.h"
+#include "game/run_control.h"
 #include "game/sound_rule.h"
 #include "media/sounds.h"
 #include "ui/dialogs/get_high_name_window.h"
@@ -20,46 +21,38 @@ void Window1::setbonusmultiplier(std::int64_t multiplier) {
 }
 
 void Window1::setlohiscore() {
-  lohiscore = ZTMod::ps.highscore.Get(game::highScoreIndex(optionnum, game::kRanksPerKind));
+  lohiscore = game::highScoreBar(ZTMod::ps, optionnum);
 }
 
 void Window1::checkfreeball() {
-  std::int64_t game::GameState::*given = game::dueExtraBall(*this);
-  if (!given) return;
-  numballs += 1;
+  if (!game::giveExtraBall(*this)) return;
   BallsIndicator()->refresh();
   writemess(ExtraBallAdded);
   MessageArea()->refresh();
   playIfSoundOn(media::newball);
-  this->*given = 1;
 }
 
 void Window1::dooops() {
   writemess(OopsString);
   playIfSoundOn(media::loseball);
-  numballs -= 1;
-  paniccounter = 0;  // the next ball may use the panic key again
+  const game::BallLoss loss = game::loseBall(*this);
   eraseball();
 
-  if (numballs != -1) {
+  if (!loss.gameOver) {
     serveball();
-    if (goflag == 1 && numballs == 0) writemess(LastBallString);
+    if (game::lastBallInPlay(*this)) writemess(LastBallString);
     return;
   }
 
-  // Game over. The waits and dialogs below let the player start a new game,
-  // which resets these; the entry must be judged and filed as this game ended.
-  const std::int32_t finalScore = score;
-  const std::int64_t bar = lohiscore;
-  const std::int64_t slot = optionnum;
-
+  // Game over. The waits and dialogs below let the player start a new game;
+  // the entry is judged and filed as this game ended.
   writemess(GameOverString);
   playIfSoundOn(media::loseball);
   delay(10);
   goflag = 0;
   showthecursor();
 
-  if (!game::isNewHighScore(bar, finalScore)) {
+  if (!loss.newHighScore) {
     talkarandombad();
     return;
   }
@@ -67,10 +60,10 @@ void Window1::dooops() {
   talkarandomgood();
   GetHighNameWindow::instance().ShowModal();
 
-  TheMostRecentHighScore = finalScore;
-  const game::HighScoreEntry entry = game::highScoreEntry(*this, ZTMod::ps, finalScore);
+  TheMostRecentHighScore = loss.finalScore;
+  const game::HighScoreEntry entry = game::highScoreEntry(*this, ZTMod::ps, loss.finalScore);
   ZTMod::TheMostRecentHighName = entry.name;
-  game::fileHighScore(ZTMod::ps, slot, entry);
+  game::fileHighScore(ZTMod::ps, loss.slot, entry);
 
   // On disk at once, so that no crash or failed save at close can lose it.
   App()->savetheprefs();

@@ -40,10 +40,9 @@ void Window1::MyTimer_Action(platform::TimerControl&) {
     }
   } endOfTick{*this};
 
-  if (goflag != 1) return;
+  if (!game::isRunning(*this)) return;
 
-  if (game::firstServeDue(*this)) {
-    numballs -= 1;
+  if (game::takeFirstServe(*this)) {
     serveball();
     // Settings changed before the first serve do not mark the game's score.
     game::clearChangeFlags(*this);
@@ -86,24 +85,24 @@ void Window1::scheduleTick() {
 }
 
 bool Window1::GameArea_MouseDown(platform::Canvas&, std::int64_t, std::int64_t) {
-  if (goflag == 0) {
-    // After the last ball a click does nothing; only a new game leaves there.
-    if (numballs != -1) {
-      goflag = 1;
+  switch (game::clickInGameArea(*this)) {
+    case game::ClickOutcome::Running:
       writemess(ClickToPauseString);
       hidethecursor();
       scheduleTick();
-    }
-  } else {
-    goflag = 0;
-    writemess(ClickString);
-    showthecursor();
+      break;
+    case game::ClickOutcome::Paused:
+      writemess(ClickString);
+      showthecursor();
+      break;
+    case game::ClickOutcome::Ignored:
+      break;
   }
   return false;
 }
 
 void Window1::GameArea_MouseEnter(platform::Canvas&) {
-  if (goflag == 1) {
+  if (game::isRunning(*this)) {
     hidethecursor();
   } else {
     showthecursor();
@@ -116,25 +115,21 @@ void Window1::GameArea_MouseExit(platform::Canvas&) {
 
 void Window1::donewgame(std::int64_t paddles) {
   ZTMod::ps.numpaddles = static_cast<std::int32_t>(paddles);
-  optionnum = game::optionnumFor(ZTMod::ps.numpaddles);
-  score = 0;
+  game::startNewGame(*this, ZTMod::ps.numpaddles);
   ScoreIndicator()->refresh();
-  numballs = maxballs;
   BallsIndicator()->refresh();
   initball();
   initpaddle();
   chooserandomdesign();
   initbricks(true);
-  paniccounter = 0;
-  completedlevelscounter = 0;
   setlohiscore();
-  game::clearExtraBallFlags(*this);
-  game::clearChangeFlags(*this);
   setbricktypes();
   writemess(ClickString);
+  // Stopped only here: the refreshes above also paint what the game area has
+  // pending, and that paint restarts the paddles of a stopped game whose area
+  // changed size.
   goflag = 0;
-  pelloriasoundresourceindex = 0;
-  setbonusmultiplier(1);
+  BonusIndicator()->refresh();
   GameArea()->refresh();
   dopizzazz();
 }
@@ -147,7 +142,7 @@ void Window1::serveball() {
   game::playIfSoundOn(media::doublenote);
   // A pause or a new game chosen while the serve waited has written its own
   // message; the game is no longer running.
-  if (goflag == 1) writemess(ClickToPauseString);
+  if (game::isRunning(*this)) writemess(ClickToPauseString);
 }
 
 void Window1::flashtogo() {

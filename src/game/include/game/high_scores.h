@@ -39,12 +39,22 @@ inline constexpr std::array<ExtraBallRow, 8> kExtraBallRows = {{
 // reserve stays due until there is room.
 std::int64_t GameState::*dueExtraBall(const GameState& state);
 
+// Gives the extra ball due now, if any: one ball more in reserve and its
+// flag set. Returns whether a ball was given.
+bool giveExtraBall(GameState& state);
+
 // Entries per game kind; the kind's slot (0, 1, 2 for 1, 2, 4 paddles) picks
 // a block of ten, rank 1 first.
 inline constexpr std::int32_t kRanksPerKind = 10;
 
 inline std::int32_t highScoreIndex(std::int64_t slot, std::int32_t rank) {
   return static_cast<std::int32_t>(slot) * kRanksPerKind + rank - 1;
+}
+
+// The bar a game's final score must beat to enter the table: the score of
+// the last entry of the kind's table.
+inline std::int64_t highScoreBar(const ZTMod::ThePrefsStruct& record, std::int64_t slot) {
+  return record.highscore.Get(highScoreIndex(slot, kRanksPerKind));
 }
 
 // Sorts the ten entries of one game kind, best score first. Entries of equal

@@ -25,6 +25,20 @@ struct FieldLines {
 FieldLines fieldLines(std::int64_t width, std::int64_t height);
 void applyFieldLines(GameState& s, const FieldLines& lines);
 
+// Where the ball stands on each paddle line of the game kind, for the ball's
+// size and the lines in the state: the positions a ball step stops at and
+// where the paddle test asks the paddle. Every game has the bottom line;
+// 2- and 4-paddle games the top one, 4-paddle games the two side lines.
+struct PaddleLines {
+  std::int64_t bottom = 0;  // ypos on the bottom line
+  std::int64_t top = 0;     // ypos on the top line
+  std::int64_t right = 0;   // xpos on the right line
+  std::int64_t left = 0;    // xpos on the left line
+  bool hasTop = false;
+  bool hasSides = false;
+};
+PaddleLines paddleLines(const GameState& s);
+
 // Places a served ball in the middle of the area, rising straight up.
 void placeServedBall(GameState& s, std::int64_t width);
 

@@ -7,12 +7,32 @@
 
 #include "game/game_state.h"
 
-// The run control's decisions as plain computations on the game state.
+// The run control's decisions as plain computations on the game state: the
+// run states, a new game, the first serve and a lost ball. The window shows
+// the messages, repaints, plays the sounds and waits.
 namespace game {
+
+// Whether the game runs: the ball moves on the game's ticks.
+bool isRunning(const GameState& s);
+
+// Whether the game is over: its last ball was lost.
+bool isOver(const GameState& s);
+
+// What a click in the game area did to the run state.
+enum class ClickOutcome {
+  Ignored,  // the game is over: only a new game leaves there
+  Running,  // a game not started or paused now runs
+  Paused,   // a running game is paused
+};
+ClickOutcome clickInGameArea(GameState& s);
 
 // A game that runs with a full reserve and no extra ball earned has not had
 // its first ball served yet.
 bool firstServeDue(const GameState& s);
+
+// The first serve: when it is due, takes the ball to be served from the
+// reserve and returns true; the caller then serves it.
+bool takeFirstServe(GameState& s);
 
 // Clears the eight extra-ball flags.
 void clearExtraBallFlags(GameState& s);
@@ -23,6 +43,32 @@ void clearChangeFlags(GameState& s);
 // The game-kind slot of a number of paddles: 0, 1 or 2 (anything else
 // plays as one paddle).
 std::int64_t optionnumFor(std::int64_t paddles);
+
+// The resets of a new game of `paddles` paddles: its kind, a score of 0, a
+// full reserve, the panic, the fields cleared, the extra-ball and change
+// flags, the first plain-brick sound and a multiplier of 1. The run state,
+// a pending panic and the tick of the last step are left as they are.
+void startNewGame(GameState& s, std::int64_t paddles);
+
+// What losing the ball in play did.
+struct BallLoss {
+  // The reserve was empty: the game is over. Otherwise the next ball is to
+  // be served.
+  bool gameOver = false;
+  // At game over, judged as the game ended: its final score, whether that
+  // enters the table of the game's kind, and the kind's slot.
+  std::int32_t finalScore = 0;
+  bool newHighScore = false;
+  std::int64_t slot = 0;
+};
+// The ball in play is lost: one ball less in reserve, and the panic may be
+// used again.
+BallLoss loseBall(GameState& s);
+
+// After a serve: whether the ball served is the last and the game still
+// runs (a pause or a new game chosen during the serve leaves its own
+// message).
+bool lastBallInPlay(const GameState& s);
 
 // When the game timer's next firing can do anything.
 struct NextFiring {
