@@ -628,9 +628,9 @@ class BackendModulesTest : public QObject {
     StateLog log;
     voice->setListener(log.listener());
     voice->say(QStringLiteral("Hello"));
-    QTRY_COMPARE_WITH_TIMEOUT(log.states(), (QStringList{"Speaking", end}), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(log.states(), (QStringList{"Speaking", end}), 10000);
     voice->say(QStringLiteral("Again"));
-    QTRY_COMPARE_WITH_TIMEOUT(log.states(), (QStringList{"Speaking", end, "Speaking", end}), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(log.states(), (QStringList{"Speaking", end, "Speaking", end}), 10000);
     QCOMPARE(backend.phrases.load(), 2);
   }
 
