@@ -36,11 +36,11 @@ constexpr int kRate = 44100;
 constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
 constexpr int kOutChannels = 2;
 // Frames per period of the device, which SDL also asks of the audio server
-// as the stream's buffer. 2048 frames are 46 ms at 44.1 kHz: a sound
-// reaches the server 46-93 ms after its play, and the game and the server
-// wake about 22 times a second. Shorter periods wake both more often and,
-// on a busy machine, let the server's buffer run dry: with 512 frames it
-// crackled. SDL_AUDIO_SAMPLES chooses another size.
+// as the stream's buffer. 2048 frames are 46 ms at 44.1 kHz: a hit is heard
+// about 60 ms after its play (42-96 ms into a PulseAudio null sink), and the
+// game's sound and the server wake a quarter as often as with 512 frames.
+// Shorter periods let the server's buffer run dry on a busy machine: 512
+// frames crackled. SDL_AUDIO_SAMPLES chooses another size.
 constexpr int kPeriodFrames = 2048;
 constexpr int kFewestPeriodFrames = 256;
 constexpr int kMostPeriodFrames = 16384;
