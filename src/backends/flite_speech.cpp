@@ -18,6 +18,7 @@ void unregister_cmu_us_kal16(cst_voice* voice);
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <thread>
 #include <vector>
 
@@ -46,13 +47,14 @@ struct Shared {
   bool ended = false;
 
   std::atomic<State> state{State::Ready};
-  std::mutex listenerMutex;
+  // Shared while the listener runs, so that once stop() has cleared it no
+  // report is still on its way; reports from several threads (the UI
+  // thread's among them) never wait for each other.
+  std::shared_mutex listenerMutex;
   std::function<void(State)> listener;  // none once the voice is stopped
 
-  // Held while the listener runs, so that once stop() has cleared it no
-  // report is still on its way.
   void report(State s) {
-    std::lock_guard lock(listenerMutex);
+    std::shared_lock lock(listenerMutex);
     state = s;
     if (listener) listener(s);
   }
@@ -144,7 +146,7 @@ class FliteVoice final : public Voice {
   State state() const override { return shared_->state.load(); }
 
   void setListener(std::function<void(State)> listener) override {
-    std::lock_guard lock(shared_->listenerMutex);
+    std::unique_lock lock(shared_->listenerMutex);
     shared_->listener = std::move(listener);
   }
 
@@ -154,7 +156,7 @@ class FliteVoice final : public Voice {
   void stop() {
     std::call_once(stopped_, [this] {
       {
-        std::lock_guard lock(shared_->listenerMutex);
+        std::unique_lock lock(shared_->listenerMutex);
         shared_->listener = nullptr;
       }
       std::unique_lock lock(shared_->mutex);
