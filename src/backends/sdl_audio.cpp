@@ -36,11 +36,12 @@ constexpr int kRate = 44100;
 constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
 constexpr int kOutChannels = 2;
 // Frames per period of the device, which SDL also asks of the audio server
-// as the stream's buffer. 2048 frames are 46 ms at 44.1 kHz: a hit is heard
-// about 60 ms after its play (42-96 ms into a PulseAudio null sink), and the
-// game's sound and the server wake a quarter as often as with 512 frames.
-// Shorter periods let the server's buffer run dry on a busy machine: 512
-// frames crackled. SDL_AUDIO_SAMPLES chooses another size.
+// as the stream's buffer. 2048 frames are 46 ms at 44.1 kHz: a hit reaches
+// a PulseAudio server about 60 ms after its play (the median measured), and
+// the game's sound and the server wake less often than with shorter
+// periods. Those let the server's buffer run dry on a busy machine: 512
+// frames crackled, 1024 still had underruns. SDL_AUDIO_SAMPLES chooses
+// another size.
 constexpr int kPeriodFrames = 2048;
 constexpr int kFewestPeriodFrames = 256;
 constexpr int kMostPeriodFrames = 16384;
