@@ -21,24 +21,8 @@ span=${3:-10}
 game="$build/bin/pelloria-pro"
 hz=$(getconf CLK_TCK)
 
-run=$(mktemp -d /tmp/pelloria-audio-cpu.XXXXXX)
-export XDG_RUNTIME_DIR="$run/runtime" HOME="$run/home" XDG_CONFIG_HOME="$run/config"
-export PULSE_SERVER="unix:$run/runtime/pulse/native"
-mkdir -p "$XDG_RUNTIME_DIR" "$HOME" "$XDG_CONFIG_HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null; done
-  wait 2> /dev/null
-  rm -rf "$run"
-}
-trap cleanup EXIT
-
-display=:$((200 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp > "$run/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/audio_session.sh"
+audio_session audio-cpu
 
 daemon=""
 if [ "$mode" = daemon ]; then

@@ -8,7 +8,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <QByteArray>
 #include <QFile>
+#include <QtGlobal>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -33,7 +35,16 @@ constexpr int kChannels = 16;
 constexpr int kRate = 44100;
 constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
 constexpr int kOutChannels = 2;
-constexpr int kChunkSamples = 512;  // about 12 ms: low latency, few wake-ups
+// Frames per period of the device, which SDL also asks of the audio server
+// as the stream's buffer. 2048 frames are 46 ms at 44.1 kHz: a hit reaches
+// a PulseAudio server about 60 ms after its play (the median measured), and
+// the game's sound and the server wake less often than with shorter
+// periods. Those let the server's buffer run dry on a busy machine: 512
+// frames crackled, 1024 still had underruns. SDL_AUDIO_SAMPLES chooses
+// another size.
+constexpr int kPeriodFrames = 2048;
+constexpr int kFewestPeriodFrames = 256;
+constexpr int kMostPeriodFrames = 16384;
 // An open device with nothing playing for this long is closed: an open
 // stream costs the program and the audio server CPU even when silent.
 constexpr auto kQuietBeforeClose = 1s;
@@ -61,6 +72,19 @@ using ClipRef = std::shared_ptr<Clip>;
 // Wakes the device's thread when a channel ends (called on SDL's audio
 // thread, so no lock is taken: a missed wake-up costs one watch period).
 std::atomic<Device*> g_device{nullptr};
+
+// The period: SDL_AUDIO_SAMPLES when it is a power of two within reason,
+// else the default. Read at each open, as SDL reads its own settings.
+int periodFrames() {
+  bool ok = false;
+  const QByteArray asked = qgetenv("SDL_AUDIO_SAMPLES").trimmed();
+  const int frames = asked.toInt(&ok);
+  const bool powerOfTwo = frames > 0 && (frames & (frames - 1)) == 0;
+  if (!ok || !powerOfTwo || frames < kFewestPeriodFrames || frames > kMostPeriodFrames) {
+    return kPeriodFrames;
+  }
+  return frames;
+}
 
 class Device {
  public:
@@ -281,7 +305,7 @@ class Device {
     failed_ = true;
     failedAt_ = now;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(kRate, kFormat, kOutChannels, kChunkSamples, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(kRate, kFormat, kOutChannels, periodFrames(), nullptr, 0) != 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }

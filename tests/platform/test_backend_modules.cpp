@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: MIT
 
 // The sound and speech back-ends loaded from their modules: where they are
-// found, silence without them, the mixer's rules (a sound restarts rather than
-// overlapping itself, different sounds overlap, a few channels), the device
-// open only while something plays and opened again after a loss, damaged WAV
-// files given to the real decoder, and a clean end of the program in either
-// order.
-// SDL's dummy driver stands in for a sound card.
+// found, silence without them, plays asked for while the module loads, the
+// mixer's rules (a sound restarts rather than overlapping itself, different
+// sounds overlap, a few channels, each sound decoded once and whole, a sound
+// that waited too long dropped), the device open only while something plays
+// and opened again after a loss or, after a failed open, a second later, its
+// period, damaged WAV files given to the real decoder, how a phrase's end
+// reaches the speech queue, and a clean end of the program in either order,
+// also while a phrase is made or spoken.
+// SDL's dummy driver stands in for a sound card; a stand-in sound module
+// (fake_audio_module.h) for the module where only the loader is tested.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -18,12 +22,20 @@
 #include <QtEndian>
 #include <QtTest>
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
+#include "fake_audio_module.h"
 #include "platform/files.h"
 #include "platform/module_audio.h"
 #include "platform/module_speech.h"
 #include "platform/modules.h"
+#include "support/bytes_read.h"
+#include "support/scoped_environment.h"
 #include "support/test_main.h"
 
 using namespace platform;
@@ -112,6 +124,85 @@ modules::AudioBackend* loadBackend() {
   return entry ? entry() : nullptr;
 }
 
+// The stand-in sound module's state, cleared.
+pelloria::test::FakeAudioModule* fakeAudio() {
+  QLibrary module(QStringLiteral(FAKE_AUDIO_MODULE));
+  auto entry = reinterpret_cast<pelloria::test::FakeAudioStateEntry>(
+      modules::resolve(module, pelloria::test::kFakeAudioState));
+  if (!entry) return nullptr;
+  entry()->reset();
+  return entry();
+}
+
+// A folder that holds the stand-in in the sound module's place, beside the
+// real speech module, with the stand-in's state cleared.
+struct FakeAudioFolder {
+  QTemporaryDir dir;
+  pelloria::test::FakeAudioModule* fake = fakeAudio();
+  QString path() const { return dir.path(); }
+  bool ready() const {
+    return fake &&
+           QFile::link(QStringLiteral(FAKE_AUDIO_MODULE), modules::path(path(), modules::kAudio)) &&
+           QFile::link(modules::path(modules::folder(), modules::kSpeech),
+                       modules::path(path(), modules::kSpeech));
+  }
+  ~FakeAudioFolder() {
+    if (fake) fake->reset();
+  }
+};
+
+// The one channel playing and its sound's length in bytes; -1 unless exactly
+// one plays on an open device.
+qsizetype bytesOfTheOneChannelPlaying() {
+  if (!deviceOpen() || Mix_Playing(-1) != 1) return -1;
+  for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+    if (Mix_Playing(channel)) return qsizetype(Mix_GetChunk(channel)->alen);
+  }
+  return -1;
+}
+
+// What the mixer hands the device per period, in bytes; set by the mixer's
+// own thread.
+std::atomic<int> g_bytesPerPeriod{0};
+
+// A sound module back-end whose phrases end at once, played or not as told;
+// it plays no sound.
+class ScriptedBackend final : public modules::AudioBackend {
+ public:
+  explicit ScriptedBackend(bool played) : played_(played) {}
+  SoundRef open(const QString&) override { return nullptr; }
+  void playSamples(std::vector<std::int16_t> samples, int,
+                   std::function<void(bool)> done) override {
+    if (!samples.empty()) ++phrases;
+    done(played_);
+  }
+  bool finishPending(int) override { return true; }
+  std::atomic<int> phrases{0};
+
+ private:
+  const bool played_;
+};
+
+// The states a voice reported, in order, as names.
+class StateLog {
+ public:
+  std::function<void(modules::Voice::State)> listener() {
+    return [this](modules::Voice::State s) {
+      static const char* const names[] = {"Ready", "Speaking", "Error"};
+      std::lock_guard lock(mutex_);
+      states_.append(QString::fromLatin1(names[int(s)]));
+    };
+  }
+  QStringList states() const {
+    std::lock_guard lock(mutex_);
+    return states_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  QStringList states_;
+};
+
 }  // namespace
 
 class BackendModulesTest : public QObject {
@@ -119,12 +210,15 @@ class BackendModulesTest : public QObject {
 
   QTemporaryDir dir_;
   QString longSound_;
+  QString shortSound_;  // plays for a few seconds
 
  private slots:
   void initTestCase() {
     QVERIFY(dir_.isValid());
     longSound_ = writeFile(dir_, QStringLiteral("long.wav"), longTone(kLongSoundSeconds));
     QVERIFY(!longSound_.isEmpty());
+    shortSound_ = writeFile(dir_, QStringLiteral("short.wav"), longTone(3));
+    QVERIFY(!shortSound_.isEmpty());
   }
 
   void theModulesLieBesideTheExecutableFolder() {
@@ -186,6 +280,37 @@ class BackendModulesTest : public QObject {
     QVERIFY(!deviceOpen());
   }
 
+  // A play asked for while the module loads is handed to it once loaded,
+  // unless it waited longer than 250 ms by then.
+  void aPlayDuringLoadingStartsOnceLoadedUnlessStale_data() {
+    QTest::addColumn<int>("loadMs");
+    QTest::addColumn<bool>("played");
+    QTest::newRow("loaded at once") << 0 << true;
+    QTest::newRow("loaded in 100 ms") << 100 << true;
+    QTest::newRow("loaded in 400 ms: too late") << 400 << false;
+  }
+  void aPlayDuringLoadingStartsOnceLoadedUnlessStale() {
+    QFETCH(int, loadMs);
+    QFETCH(bool, played);
+    const FakeAudioFolder standIn;
+    QVERIFY(standIn.ready());
+    pelloria::test::FakeAudioModule* fake = standIn.fake;
+    fake->loadMs = loadMs;
+    ModuleAudio audio(standIn.path());
+    const SoundRef sound = audio.open(longSound_);
+    QVERIFY(sound);
+    sound->play();
+    QVERIFY(audio.waitForBackend(60000));
+    const auto playedSoFar = [fake] {
+      std::lock_guard lock(fake->mutex);
+      return fake->played;
+    };
+    QCOMPARE(playedSoFar(), played ? QStringList{longSound_} : QStringList{});
+    // Once loaded, a play goes to the module at once.
+    sound->play();
+    QCOMPARE(playedSoFar().size(), played ? 2 : 1);
+  }
+
   // The first play loads the module and opens the device; that play is not
   // lost. The sound starts over when played again while it plays.
   void aSoundRestartsAndDifferentSoundsOverlap() {
@@ -195,6 +320,7 @@ class BackendModulesTest : public QObject {
     QVERIFY(a && b);
     a->play();
     QVERIFY(audio.waitForBackend(60000));
+    QVERIFY(deviceOpen());
     QCOMPARE(Mix_Playing(-1), 1);
     a->play();
     QVERIFY(audio.waitForBackend(60000));
@@ -231,6 +357,115 @@ class BackendModulesTest : public QObject {
     // Nothing plays now, so the module's thread closes the device: asking
     // the mixer from here could race that close, so wait for it instead.
     QTRY_VERIFY_WITH_TIMEOUT(!deviceOpen(), 10000);
+  }
+
+  // A sound is decoded at its first play only: its file is not read again.
+  void aSoundIsDecodedOnce() {
+    QTemporaryDir folder;
+    const QByteArray bytes = longTone(10);
+    const QString path = writeFile(folder, QStringLiteral("once.wav"), bytes);
+    QVERIFY(!path.isEmpty());
+    ModuleAudio audio(modules::folder());
+    const SoundRef sound = audio.open(path);
+    QVERIFY(sound);
+    const qint64 before = pelloria::test::bytesReadSoFar();
+    sound->play();
+    QVERIFY(audio.waitForBackend(60000));
+    const qint64 first = pelloria::test::bytesReadSoFar();
+    sound->play();
+    QVERIFY(audio.waitForBackend(60000));
+    const qint64 second = pelloria::test::bytesReadSoFar();
+    QVERIFY2(first - before >= bytes.size(),
+             qPrintable(QStringLiteral("the first play read %1 bytes").arg(first - before)));
+    QVERIFY2(second - first < bytes.size() / 10,
+             qPrintable(QStringLiteral("the second play read %1 bytes").arg(second - first)));
+  }
+
+  // Every sound is converted whole into the mixer's format (44.1 kHz, 16-bit
+  // stereo: 4 bytes a frame), whatever its own format; a phrase too.
+  void aConvertedSoundPlaysWhole_data() {
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<bool>("phrase");
+    QTest::addColumn<qsizetype>("bytes");
+    // One second of each: 44100 frames of 4 bytes.
+    QTest::newRow("8 kHz mono 16-bit") << 8000 << 1 << 16 << false << qsizetype(176400);
+    QTest::newRow("22.05 kHz stereo 8-bit") << 22050 << 2 << 8 << false << qsizetype(176400);
+    QTest::newRow("44.1 kHz stereo 16-bit, as it is")
+        << 44100 << 2 << 16 << false << qsizetype(176400);
+    QTest::newRow("a phrase, 16 kHz mono") << 16000 << 1 << 16 << true << qsizetype(176400);
+  }
+  void aConvertedSoundPlaysWhole() {
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+    QFETCH(int, bits);
+    QFETCH(bool, phrase);
+    QFETCH(qsizetype, bytes);
+    modules::AudioBackend* backend = loadBackend();
+    QVERIFY(backend);
+    SoundRef sound;
+    const Outcome ended;
+    if (phrase) {
+      backend->playSamples(std::vector<std::int16_t>(std::size_t(rate), 900), rate,
+                           ended.callback());
+    } else {
+      WavShape shape;
+      shape.rate = quint32(rate);
+      shape.channels = quint16(channels);
+      shape.bits = quint16(bits);
+      shape.data = QByteArray(qsizetype(rate) * channels * bits / 8, '\x50');
+      const QString path = writeFile(dir_, QStringLiteral("second.wav"), wavBytes(shape));
+      QVERIFY(!path.isEmpty());
+      sound = backend->open(path);
+      QVERIFY(sound);
+      sound->play();
+    }
+    QVERIFY(backend->finishPending(60000));
+    const qsizetype played = bytesOfTheOneChannelPlaying();
+    // The resampler may round off a few frames at the end.
+    QVERIFY2(qAbs(played - bytes) <= 4 * 64,
+             qPrintable(QStringLiteral("%1 bytes play, not %2").arg(played).arg(bytes)));
+    if (phrase) {
+      Mix_HaltChannel(-1);
+      QTRY_VERIFY_WITH_TIMEOUT(ended() >= 0, 10000);
+    }
+    sound.reset();
+    QVERIFY(backend->finishPending(60000));
+  }
+
+  // The device's thread is held back (it reports a phrase's end to a
+  // listener that takes its time): a sound asked for meanwhile starts only
+  // if it waited less than 250 ms.
+  void aSoundThatWaitedTooLongDoesNotStart_data() {
+    QTest::addColumn<int>("heldMs");
+    QTest::addColumn<int>("playing");
+    QTest::newRow("not held: it starts") << 0 << 2;
+    QTest::newRow("held 400 ms: dropped") << 400 << 1;
+  }
+  void aSoundThatWaitedTooLongDoesNotStart() {
+    QFETCH(int, heldMs);
+    QFETCH(int, playing);
+    modules::AudioBackend* backend = loadBackend();
+    QVERIFY(backend);
+    const SoundRef keepsItOpen = backend->open(longSound_);
+    const SoundRef late = backend->open(longSound_);
+    QVERIFY(keepsItOpen && late);
+    QVERIFY(playsAloneOnAnOpenDevice(*backend, keepsItOpen));
+    auto held = std::make_shared<std::atomic<bool>>(false);
+    std::promise<void> asked;
+    backend->playSamples(std::vector<std::int16_t>(1600, 900), 16000,
+                         [held, go = asked.get_future().share(), heldMs](bool) {
+                           *held = true;
+                           go.wait();
+                           std::this_thread::sleep_for(std::chrono::milliseconds(heldMs));
+                         });
+    QTRY_VERIFY_WITH_TIMEOUT(*held, 10000);
+    late->play();
+    asked.set_value();
+    QVERIFY(backend->finishPending(60000));
+    QVERIFY(deviceOpen());
+    QCOMPARE(Mix_Playing(-1), playing);
   }
 
   // Files that pass the header check reach the real decoder: damaged ones
@@ -332,27 +567,132 @@ class BackendModulesTest : public QObject {
   }
 
   // With no device to be had a phrase ends unplayed and the queue can move
-  // on; once a device can be had again, phrases play.
+  // on. Opening is tried again only a second after the failure: a phrase
+  // asked for within that second ends unplayed though a device could be
+  // had, one asked for after it plays.
   void withoutADeviceAPhraseEndsUnplayedUntilOneReturns() {
     modules::AudioBackend* backend = loadBackend();
     QVERIFY(backend);
     QTRY_VERIFY_WITH_TIMEOUT(!deviceOpen(), 10000);
-    qputenv("SDL_AUDIODRIVER", "no-such-driver");
-    const Outcome lost;
-    backend->playSamples(std::vector<std::int16_t>(1600, 900), 16000, lost.callback());
-    QTRY_COMPARE_WITH_TIMEOUT(lost(), 0, 10000);
-    QVERIFY(!deviceOpen());
-    qputenv("SDL_AUDIODRIVER", "dummy");
-    // Opening is tried again at a play a second or more after the failure.
-    bool played = false;
-    for (int attempt = 0; attempt < 50 && !played; ++attempt) {
-      const Outcome phrase;
+    // Asks for a phrase; how long after `since` it was asked.
+    const auto askForAPhrase = [backend](const Outcome& phrase,
+                                         std::chrono::steady_clock::time_point since) {
+      const auto askedAfter = std::chrono::steady_clock::now() - since;
       backend->playSamples(std::vector<std::int16_t>(1600, 900), 16000, phrase.callback());
-      QTRY_VERIFY_WITH_TIMEOUT(phrase() >= 0, 10000);
-      played = phrase() == 1;
-      if (!played) QTest::qWait(200);
+      return askedAfter;
+    };
+    const auto failedAt = std::chrono::steady_clock::now();
+    {
+      pelloria::test::ScopedEnvironmentVariable driver("SDL_AUDIODRIVER", "no-such-driver");
+      const Outcome lost;
+      askForAPhrase(lost, failedAt);
+      QTRY_COMPARE_WITH_TIMEOUT(lost(), 0, 10000);
     }
-    QVERIFY(played);
+    QVERIFY(!deviceOpen());
+    int earlyTries = 0;
+    for (;;) {
+      const Outcome phrase;
+      const auto askedAfter = askForAPhrase(phrase, failedAt);
+      QTRY_VERIFY_WITH_TIMEOUT(phrase() >= 0, 10000);
+      if (askedAfter < std::chrono::milliseconds(500)) {
+        QVERIFY2(phrase() == 0, "a phrase asked for within the second after the failure played");
+        ++earlyTries;
+      } else if (phrase() == 1) {
+        QVERIFY2(askedAfter >= std::chrono::milliseconds(900), "opened before the second was up");
+        break;
+      }
+      QVERIFY2(askedAfter < std::chrono::seconds(10), "no phrase played after the second");
+      QTest::qWait(100);
+    }
+    QVERIFY(earlyTries > 0);
+  }
+
+  // A phrase that the sound module could not play reaches the voice's
+  // listener, the speech queue's engine, as an error; one that played, as
+  // its end. Either way the voice goes on to the next phrase.
+  void aVoiceReportsHowItsPhraseEnded_data() {
+    QTest::addColumn<bool>("played");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("played") << true << "Ready";
+    QTest::newRow("not played") << false << "Error";
+  }
+  void aVoiceReportsHowItsPhraseEnded() {
+    QFETCH(bool, played);
+    QFETCH(QString, end);
+    auto entry = reinterpret_cast<modules::SpeechEntry>(
+        modules::resolve(modules::folder(), modules::kSpeech, modules::kSpeechEntry));
+    QVERIFY(entry);
+    ScriptedBackend backend(played);
+    const std::unique_ptr<modules::Voice> voice(entry(&backend));
+    QVERIFY(voice);
+    StateLog log;
+    voice->setListener(log.listener());
+    voice->say(QStringLiteral("Hello"));
+    QTRY_COMPARE_WITH_TIMEOUT(log.states(), (QStringList{"Speaking", end}), 10000);
+    voice->say(QStringLiteral("Again"));
+    QTRY_COMPARE_WITH_TIMEOUT(log.states(), (QStringList{"Speaking", end, "Speaking", end}), 10000);
+    QCOMPARE(backend.phrases.load(), 2);
+  }
+
+  // Through the speech queue: after a phrase that could not be played the
+  // next one starts at once, not at the queue's watchdog.
+  void aPhraseNotPlayedLetsTheNextOneStart() {
+    const FakeAudioFolder standIn;
+    QVERIFY(standIn.ready());
+    pelloria::test::FakeAudioModule* fake = standIn.fake;
+    fake->phrasesPlay = false;
+    ModuleSpeech speech(standIn.path());
+    speech.speak(QStringLiteral("Hello"));
+    speech.speak(QStringLiteral("Again"));
+    QVERIFY(speech.loaded());
+    const auto phrases = [fake] {
+      std::lock_guard lock(fake->mutex);
+      return fake->phrases;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(phrases().size(), std::size_t(2), 2 * SpeechQueue::kWatchdogMs);
+    const auto gap = phrases()[1] - phrases()[0];
+    QVERIFY2(
+        gap < std::chrono::milliseconds(SpeechQueue::kWatchdogMs / 3),
+        qPrintable(QStringLiteral("the next phrase came after %1 ms")
+                       .arg(std::chrono::duration_cast<std::chrono::milliseconds>(gap).count())));
+  }
+
+  // The device's period is 2048 frames unless SDL_AUDIO_SAMPLES asks for
+  // another power of two within reason.
+  void thePeriodCanBeChosen_data() {
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("not asked") << QString() << 2048;
+    QTest::newRow("256, the fewest") << "256" << 256;
+    QTest::newRow("16384, the most") << "16384" << 16384;
+    QTest::newRow("128: too few") << "128" << 2048;
+    QTest::newRow("32768: too many") << "32768" << 2048;
+    QTest::newRow("1000: no power of two") << "1000" << 2048;
+    QTest::newRow("-1024") << "-1024" << 2048;
+    QTest::newRow("not a number") << "many" << 2048;
+  }
+  void thePeriodCanBeChosen() {
+    QFETCH(QString, asked);
+    QFETCH(int, frames);
+    modules::AudioBackend* backend = loadBackend();
+    QVERIFY(backend);
+    QTRY_VERIFY_WITH_TIMEOUT(!deviceOpen(), 10000);
+    std::optional<pelloria::test::ScopedEnvironmentVariable> samples;
+    if (!asked.isNull()) samples.emplace("SDL_AUDIO_SAMPLES", asked);
+    const SoundRef sound = backend->open(shortSound_);
+    QVERIFY(sound);
+    QVERIFY(playsAloneOnAnOpenDevice(*backend, sound));
+    g_bytesPerPeriod = 0;
+    Mix_SetPostMix([](void*, Uint8*, int bytes) { g_bytesPerPeriod = bytes; }, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(g_bytesPerPeriod > 0, 10000);
+    Mix_SetPostMix(nullptr, nullptr);
+    QCOMPARE(g_bytesPerPeriod.load(), frames * 4);
+    // The next row's setting counts from the next open.
+    SDL_Event removed{};
+    removed.type = SDL_AUDIODEVICEREMOVED;
+    removed.adevice.iscapture = 0;
+    QCOMPARE(SDL_PushEvent(&removed), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!deviceOpen(), 10000);
   }
 
   void theGamesSoundsDecode() {
@@ -363,23 +703,42 @@ class BackendModulesTest : public QObject {
     }
   }
 
-  // The program's end closes the device whether the application object is
-  // gone by then or still there.
+  // The program's end closes the device and stops the speech module's
+  // thread, whether the application object is gone by then or still there,
+  // and whether a sound plays or a phrase is being made or spoken.
   void theProgramEndsCleanlyWithSoundPlaying_data() {
     QTest::addColumn<QString>("order");
-    QTest::newRow("application object gone first") << "after";
-    QTest::newRow("application object still there") << "before";
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QByteArray>("output");
+    QTest::newRow("sound, application object gone first")
+        << "after"
+        << "sound" << longSound_ << QByteArray("playing");
+    QTest::newRow("sound, application object still there")
+        << "before"
+        << "sound" << longSound_ << QByteArray("playing");
+    QTest::newRow("phrase being made, application object gone first")
+        << "after"
+        << "phrase"
+        << "0" << QByteArray("speaking");
+    QTest::newRow("phrase being spoken, application object still there")
+        << "before"
+        << "phrase"
+        << "1500" << QByteArray("speaking");
   }
   void theProgramEndsCleanlyWithSoundPlaying() {
     QFETCH(QString, order);
+    QFETCH(QString, what);
+    QFETCH(QString, argument);
+    QFETCH(QByteArray, output);
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationDirPath() + "/backend_exit_order",
-                {order, longSound_});
+                {order, what, argument});
     QVERIFY(child.waitForFinished(120000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.readAllStandardOutput().trimmed(), output);
     QCOMPARE(child.exitCode(), 0);
-    QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("playing"));
   }
 };
 

@@ -3,6 +3,9 @@
 
 #include "platform/module_speech.h"
 
+#include <QCoreApplication>
+#include <memory>
+
 #include "platform/modules.h"
 #include "platform/speech_queue.h"
 
@@ -13,17 +16,20 @@ namespace {
 // threads; the queue hears every change on the UI thread, in order.
 class VoiceEngine final : public SpeechEngine {
  public:
-  explicit VoiceEngine(modules::Voice* voice) : voice_(voice) {
+  VoiceEngine(modules::Voice* voice, QObject* parent) : SpeechEngine(parent), voice_(voice) {
     voice_->setListener([this](State s) {
       QMetaObject::invokeMethod(
           this, [this, s] { emit stateChanged(s); }, Qt::QueuedConnection);
     });
   }
+  // The voice's thread is stopped first: after that nothing reports to this
+  // object, and what was already posted to it goes with it.
+  ~VoiceEngine() override { voice_.reset(); }
   void say(const QString& text) override { voice_->say(text); }
   State state() const override { return voice_->state(); }
 
  private:
-  modules::Voice* voice_;
+  std::unique_ptr<modules::Voice> voice_;
 };
 
 }  // namespace
@@ -40,7 +46,9 @@ void ModuleSpeech::speak(const QString& text) {
         modules::resolve(folder_, modules::kSpeech, modules::kSpeechEntry));
     modules::AudioBackend* audio = audioEntry ? audioEntry() : nullptr;
     if (modules::Voice* voice = entry && audio ? entry(audio) : nullptr) {
-      auto* engine = new VoiceEngine(voice);
+      // The application object owns the voice, so that its thread stops
+      // while the application still exists.
+      auto* engine = new VoiceEngine(voice, QCoreApplication::instance());
       queue_ = new SpeechQueue(engine, engine);
     }
   }

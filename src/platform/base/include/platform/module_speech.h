@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include <QPointer>
 #include <QString>
-#include <memory>
 
 #include "platform/services.h"
 
@@ -20,14 +20,16 @@ class ModuleSpeech final : public Speech {
  public:
   explicit ModuleSpeech(const QString& moduleFolder);
   void speak(const QString& text) override;
-  // Whether the module was loaded; false before the first text.
-  bool loaded() const { return queue_ != nullptr; }
+  // Whether the module was loaded; false before the first text and once the
+  // application object is gone.
+  bool loaded() const { return !queue_.isNull(); }
 
  private:
   QString folder_;
   bool tried_ = false;
-  // Both live as long as the process once made, like the engine's voice.
-  SpeechQueue* queue_ = nullptr;
+  // Once made, the queue and its voice live as long as the application
+  // object; without one, as long as the process.
+  QPointer<SpeechQueue> queue_;
 };
 
 }  // namespace platform
