@@ -74,7 +74,7 @@ soak_into() {
   record "$name"
   env QT_QPA_PLATFORM=offscreen "$@" "$soak" "$secs" > "$run/$name.log" 2> "$run/$name.err" || status=$?
   stop_recording
-  grep '^soak: [^g]' "$run/$name.log" || true
+  grep '^soak: ' "$run/$name.log" | grep -v ' at [0-9]* ms$' || true
   if [ "$status" -ne 0 ]; then
     echo "soak-audio: the $name soak FAILED (exit status $status$([ $status -gt 128 ] && echo ", signal $((status - 128))"))"
     tail -20 "$run/$name.err"
@@ -92,13 +92,14 @@ audible "${whole:-0}" || { echo "soak-audio: the recording is silent"; failed=1;
 # the recording holds only the phrases and the soak's markers: before it
 # lets the last ball of a game go, the soak plays a 200-ms tone and waits
 # until it has played and half a second more; it plays the next one only
-# 10 s after the phrase was asked for. Where the recording began is not
-# known to the soak (parec starts late on a busy machine), so nothing is
-# mapped from the wall clock: the first sound of the recording is the first
-# marker, each further marker is looked for within 1 s of where the soak's
-# own clock puts it after the one before, and must be a sound of about
-# 200 ms after 300 ms of quiet. A phrase must be heard (100 ms of sound)
-# between the end of its game's marker and the next marker, or the end.
+# 10 s after the phrase was asked for. The wall clock does not say where in
+# the recording a moment lies (the recording's start and the sink's own
+# latency vary), so nothing is mapped from it: the first sound of the
+# recording is the first marker; each further marker is looked for where
+# the soak's own clock puts it after the one before, and must be a sound of
+# about 200 ms after 300 ms of quiet. A phrase must be heard (100 ms of
+# sound) between the end of its game's marker and the next marker, or the
+# end of the recording; nothing else sounds there.
 echo "soak-audio: $phrase_seconds s with the game's sounds off: a phrase after each game over"
 soak_into phrases "$phrase_seconds" PELLORIA_SOAK_EFFECTS=off
 # The loudness (RMS) of every 10 ms of the recording, one a line.
@@ -113,7 +114,22 @@ sed -n -e 's/^soak: marker ended at \([0-9]*\) ms$/M \1/p' \
 awk -v thr=0.001 -v marker=20 -v events="$(cat "$run/phrases.events")" '
   BEGIN {
     n = split(events, word)
-    for (i = 1; i < n; i += 2) { kind = kind word[i]; at[length(kind)] = word[i + 1] }
+    # Each marker with what followed it: a phrase and a game over, in either
+    # order (the soak sees the game over during the short wait at its start),
+    # or nothing, when an extra ball came after the marker and the lost ball
+    # did not end the game.
+    for (i = 1; i < n; i += 2) {
+      if (word[i] == "M") {
+        ended[++markers] = word[i + 1]
+        after[markers] = ""
+      } else if (markers == 0) {
+        print "soak-audio: a phrase or game over came before any marker"
+        bad = 1
+      } else {
+        after[markers] = after[markers] word[i]
+        if (word[i] == "P") asked[markers] = word[i + 1]
+      }
+    }
   }
   { level[frames++] = $1 }
   function loud(f) { return f >= 0 && f < frames && level[f] > thr }
@@ -124,48 +140,49 @@ awk -v thr=0.001 -v marker=20 -v events="$(cat "$run/phrases.events")" '
     for (last = f; f < frames && f - last <= 10; f++) if (loud(f)) last = f
     return last + 1
   }
-  function abs(x) { return x < 0 ? -x : x }
   function s(f) { return sprintf("%.2f s", f / 100) }
   END {
-    # The soak sees a game over during the short wait at its start, which
-    # may come before the phrase is asked for.
-    if (kind !~ /^(M(PG|GP))*$/) {
-      print "soak-audio: the markers, phrases and game overs did not come in turn: " kind
-      bad = 1
-    }
-    games = int(length(kind) / 3)
-    for (k = 1; k <= games; k++) {
-      ended[k] = at[3 * k - 2]
-      asked[k] = substr(kind, 3 * k - 1, 1) == "P" ? at[3 * k - 1] : at[3 * k]
+    for (k = 1; k <= markers; k++) {
       if (k == 1) {
         for (want = 0; want < frames && !loud(want); want++) {}
       } else {
         want = on[k - 1] + int((ended[k] - ended[k - 1]) / 10 + 0.5)
       }
       expected[k] = want
+      # The first sound after 300 ms of quiet from 1 s before that place to
+      # 3 s after it: the phrase before came 10 s earlier, and a sound that
+      # reached the sink late can only have come later.
       best = -1
-      for (f = want - 100; f <= want + 100; f++) {
-        if (loud(f) && quiet(f - 30, f) && (best < 0 || abs(f - want) < abs(best - want))) best = f
-      }
+      for (f = want - 100; f <= want + 300 && best < 0; f++) if (loud(f) && quiet(f - 30, f)) best = f
       on[k] = best < 0 ? want : best
       off[k] = best < 0 ? want + marker : sound_end(best)
       if (best < 0) {
-        print "soak-audio: game over " k ": no marker within 1 s of " s(want) " into the recording"
+        print "soak-audio: marker " k ": none from 1 s before to 3 s after " s(want) " into the recording"
         bad = 1
       } else if (off[k] - on[k] < marker - 3 || off[k] - on[k] > marker + 10) {
-        print "soak-audio: game over " k ": the sound at " s(on[k]) " lasts " s(off[k] - on[k]) ", not the marker'"'"'s 0.2 s"
+        print "soak-audio: marker " k ": the sound at " s(on[k]) " lasts " s(off[k] - on[k]) ", not the marker'"'"'s 0.2 s"
         bad = 1
       }
     }
-    for (k = 1; k <= games; k++) {
+    for (k = 1; k <= markers; k++) {
+      line = "soak-audio: marker " k " at " s(on[k]) " into the recording" \
+        (k > 1 ? sprintf(" (%+d ms from where expected)", (on[k] - expected[k]) * 10) : "")
+      if (after[k] == "") {
+        print line ": no game over after it (an extra ball)"
+        continue
+      }
+      if (after[k] != "PG" && after[k] != "GP") {
+        print line ": followed by " after[k] ", not by one phrase and one game over"
+        bad = 1
+        continue
+      }
+      games++
       from = off[k] + 10
-      to = k < games ? on[k + 1] - 10 : frames
+      to = k < markers ? on[k + 1] - 10 : frames
       first = -1
       count = 0
       for (f = from; f < to; f++) if (loud(f)) { count++; if (first < 0) first = f }
-      line = "soak-audio: game over " k ": marker at " s(on[k]) " into the recording" \
-        (k > 1 ? sprintf(" (%+d ms from where expected)", (on[k] - expected[k]) * 10) : "") \
-        ", phrase asked for " sprintf("%.2f s", (asked[k] - ended[k]) / 1000) " after its end; "
+      line = line ", game over " games ", phrase asked for " sprintf("%.2f s", (asked[k] - ended[k]) / 1000) " after its end: "
       if (count >= 10) {
         heard++
         print line "heard from " s(first - off[k]) " after its end, " s(count) " of sound"
@@ -173,7 +190,7 @@ awk -v thr=0.001 -v marker=20 -v events="$(cat "$run/phrases.events")" '
         print line "NO phrase from " s(from) " to " s(to)
       }
     }
-    print "soak-audio: " games " games over, a phrase heard after " heard + 0 " of them"
+    print "soak-audio: " games + 0 " games over, a phrase heard after " heard + 0 " of them"
     exit !(games > 0 && heard == games && !bad)
   }' "$run/phrases.frames" || failed=1
 
