@@ -96,10 +96,10 @@ audible "${whole:-0}" || { echo "soak-audio: the recording is silent"; failed=1;
 # the recording a moment lies (the recording's start and the sink's own
 # latency vary), so nothing is mapped from it: the first sound of the
 # recording is the first marker; each further marker is looked for where
-# the soak's own clock puts it after the one before, and must be a sound of
-# about 200 ms after 300 ms of quiet. A phrase must be heard (100 ms of
-# sound) between the end of its game's marker and the next marker, or the
-# end of the recording; nothing else sounds there.
+# the soak's own clock puts it after the one before. A marker is about
+# 200 ms of sound with 300 ms of quiet before and after it. A phrase must be
+# heard (100 ms of sound) between the end of its game's marker and the next
+# marker, or the end of the recording; nothing else sounds there.
 echo "soak-audio: $phrase_seconds s with the game's sounds off: a phrase after each game over"
 soak_into phrases "$phrase_seconds" PELLORIA_SOAK_EFFECTS=off
 # The loudness (RMS) of every 10 ms of the recording, one a line.
@@ -135,11 +135,13 @@ awk -v thr=0.001 -v marker=20 -v events="$(cat "$run/phrases.events")" '
   function loud(f) { return f >= 0 && f < frames && level[f] > thr }
   function quiet(a, b) { for (; a < b; a++) if (loud(a)) return 0; return 1 }
   # The end of the sound that begins at frame f: after its last loud frame
-  # come 10 quiet ones.
+  # come 30 quiet ones. A busy machine can hold the stream back for a moment
+  # (90 ms seen), which leaves a gap inside a sound.
   function sound_end(f, last) {
-    for (last = f; f < frames && f - last <= 10; f++) if (loud(f)) last = f
+    for (last = f; f < frames && f - last <= 30; f++) if (loud(f)) last = f
     return last + 1
   }
+  function loud_frames(a, b, count) { for (; a < b; a++) if (loud(a)) count++; return count }
   function s(f) { return sprintf("%.2f s", f / 100) }
   END {
     for (k = 1; k <= markers; k++) {
@@ -159,8 +161,8 @@ awk -v thr=0.001 -v marker=20 -v events="$(cat "$run/phrases.events")" '
       if (best < 0) {
         print "soak-audio: marker " k ": none from 1 s before to 3 s after " s(want) " into the recording"
         bad = 1
-      } else if (off[k] - on[k] < marker - 3 || off[k] - on[k] > marker + 10) {
-        print "soak-audio: marker " k ": the sound at " s(on[k]) " lasts " s(off[k] - on[k]) ", not the marker'"'"'s 0.2 s"
+      } else if ((got = loud_frames(on[k], off[k])) < marker - 3 || got > marker + 10 || off[k] - on[k] > 100) {
+        print "soak-audio: marker " k ": the sound at " s(on[k]) " is " s(got) " of sound in " s(off[k] - on[k]) ", not the marker'"'"'s 0.2 s"
         bad = 1
       }
     }
@@ -180,8 +182,8 @@ awk -v thr=0.001 -v marker=20 -v events="$(cat "$run/phrases.events")" '
       from = off[k] + 10
       to = k < markers ? on[k + 1] - 10 : frames
       first = -1
-      count = 0
-      for (f = from; f < to; f++) if (loud(f)) { count++; if (first < 0) first = f }
+      count = loud_frames(from, to)
+      for (f = from; f < to && first < 0; f++) if (loud(f)) first = f
       line = line ", game over " games ", phrase asked for " sprintf("%.2f s", (asked[k] - ended[k]) / 1000) " after its end: "
       if (count >= 10) {
         heard++
