@@ -158,17 +158,20 @@ awk -v thr=0.001 -v marker=20 -v events="$(cat "$run/phrases.events")" '
       for (f = want - 100; f <= want + 300 && best < 0; f++) if (loud(f) && quiet(f - 30, f)) best = f
       on[k] = best < 0 ? want : best
       off[k] = best < 0 ? want + marker : sound_end(best)
+      found[k] = 0
       if (best < 0) {
         print "soak-audio: marker " k ": none from 1 s before to 3 s after " s(want) " into the recording"
         bad = 1
       } else if ((got = loud_frames(on[k], off[k])) < marker - 3 || got > marker + 10 || off[k] - on[k] > 100) {
         print "soak-audio: marker " k ": the sound at " s(on[k]) " is " s(got) " of sound in " s(off[k] - on[k]) ", not the marker'"'"'s 0.2 s"
         bad = 1
+      } else {
+        found[k] = 1
       }
     }
     for (k = 1; k <= markers; k++) {
       line = "soak-audio: marker " k " at " s(on[k]) " into the recording" \
-        (k > 1 ? sprintf(" (%+d ms from where expected)", (on[k] - expected[k]) * 10) : "")
+        (k > 1 && found[k] ? sprintf(" (%+d ms from where expected)", (on[k] - expected[k]) * 10) : "")
       if (after[k] == "") {
         print line ": no game over after it (an extra ball)"
         continue
@@ -179,6 +182,10 @@ awk -v thr=0.001 -v marker=20 -v events="$(cat "$run/phrases.events")" '
         continue
       }
       games++
+      if (!found[k]) {
+        print line ", game over " games ": not judged without its marker"
+        continue
+      }
       from = off[k] + 10
       to = k < markers ? on[k + 1] - 10 : frames
       first = -1
