@@ -81,8 +81,13 @@ soak: build
 
 # The soak with real sound and speech into a PulseAudio null sink, recorded
 # and listened to; then 50 soaks of 6 s (see docs/reliability.md).
-soak-audio: build
-	bash scripts/soak-audio.sh $(BUILD) 600 50
+# SOAK_AUDIO: the script's arguments (soak seconds, short runs, seconds of
+# the phrase run), say SOAK_AUDIO="30 5 90" for a short run. NO_BUILD=1
+# plays the build as it is, without building first, so that a module taken
+# out of it on purpose stays out.
+SOAK_AUDIO ?= 600 50
+soak-audio: $(if $(filter 1,$(NO_BUILD)),,build)
+	bash scripts/soak-audio.sh $(BUILD) $(SOAK_AUDIO)
 
 # libFuzzer on the preferences reader (clang): the record code and the load
 # of the file; prints how many inputs ran. A crashing input is left in

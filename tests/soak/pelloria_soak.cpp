@@ -15,7 +15,18 @@
 //
 // With PELLORIA_SOAK_EFFECTS=off the game's sounds are not played and no
 // phrase is spoken before play, so that every sound that reaches the audio
-// device is a phrase of the game (make soak-audio listens for them).
+// device is a phrase of the game or a marker of the soak's own, for make
+// soak-audio, which listens for the phrases in its recording. Before it
+// lets the last ball of a game go, the soak plays the marker (a 200-ms tone)
+// through the sound module's device stream, the way a phrase is played, and
+// waits until the module reports it played; then half a second more, so
+// that the marker has ended in any recording before the phrase can begin.
+// It plays a marker only 10 s after the last phrase was asked for, so that
+// the phrase has ended, and only while 15 s of the run are left, so that
+// the next phrase is heard before the end. It prints, in ms on one clock
+// since its start, the end of each marker, each phrase asked for and each
+// game over: the script finds the markers in the recording from these, not
+// from the wall clock, and listens between one marker and the next.
 //
 // How much is played in a given time depends on how busy the machine is, so
 // play is judged by what was played, not by the clock: the run fails when no
@@ -24,7 +35,6 @@
 // minutes or more.
 #include <QApplication>
 #include <QCursor>
-#include <QDateTime>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
@@ -33,15 +43,24 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <numbers>
+#include <optional>
+#include <vector>
 
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
 #include "media/sounds.h"
 #include "platform/canvas.h"
 #include "platform/module_audio.h"
+#include "platform/modules.h"
 #include "platform/services.h"
 #include "ui/dialogs/get_high_name_window.h"
 #include "ui/main/window1.h"
@@ -61,10 +80,87 @@ constexpr qint64 kStallMs = 60 * 1000;
 // One ball is let go after every so many steps of play, so that games end.
 constexpr std::int64_t kStepsPerMiss = 2500;
 
+// Before a game's last ball is let go in the run without the game's sounds.
+constexpr qint64 kQuietAfterPhraseMs = 10 * 1000;  // since the last phrase was asked for
+constexpr qint64 kLeftForPhraseMs = 15 * 1000;     // of the run, still to come
+constexpr qint64 kAfterMarkerMs = 500;             // since the marker played to its end
+constexpr qint64 kMarkerRetryMs = 1000;            // the module opens the device once a second
+
+const std::chrono::steady_clock::time_point kStarted = std::chrono::steady_clock::now();
+
+// Milliseconds since the soak started, on the clock of every time it prints.
+qint64 sinceStartMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                               kStarted)
+      .count();
+}
+
+void report(const char* what, qint64 ms) {
+  std::printf("soak: %s at %lld ms\n", what, static_cast<long long>(ms));
+  std::fflush(stdout);
+}
+
 // Plays none of the game's sounds.
 class NoEffects final : public platform::Audio {
  public:
   platform::SoundRef open(const QString&) override { return nullptr; }
+};
+
+// Hands each phrase to the real speech, noting when it was asked for.
+class NotedSpeech final : public platform::Speech {
+ public:
+  explicit NotedSpeech(platform::Speech& real) : real_(real) {}
+  void speak(const QString& text) override {
+    lastAskedMs = sinceStartMs();
+    report("phrase asked for", lastAskedMs);
+    real_.speak(text);
+  }
+  qint64 lastAskedMs = -1;
+
+ private:
+  platform::Speech& real_;
+};
+
+// The marker tone, played as samples into the sound module's one device
+// stream; the module reports on its own thread when it has played to its
+// end, or could not be played (no device yet).
+class Marker {
+ public:
+  enum State { Idle, Playing, Played, Failed };
+  static constexpr int kRate = 16000;
+  static constexpr int kLengthMs = 200;
+
+  explicit Marker(platform::modules::AudioBackend& backend) : backend_(backend) {}
+
+  void play() {
+    constexpr int kCount = kRate * kLengthMs / 1000;
+    std::vector<std::int16_t> tone(kCount);
+    for (int i = 0; i < kCount; ++i) {
+      tone[std::size_t(i)] =
+          std::int16_t(16000 * std::sin(2 * std::numbers::pi * 1000 * i / kRate));
+    }
+    askedMs_ = sinceStartMs();
+    // Shared with the callback, which may come after this object is gone.
+    auto outcome = outcome_;
+    outcome->state = Playing;
+    backend_.playSamples(std::move(tone), kRate, [outcome](bool played) {
+      outcome->endedMs = sinceStartMs();
+      outcome->state = played ? Played : Failed;
+    });
+  }
+  State state() const { return State(outcome_->state.load()); }
+  qint64 askedMs() const { return askedMs_; }
+  qint64 endedMs() const { return outcome_->endedMs.load(); }
+  void reset() { outcome_->state = Idle; }
+
+ private:
+  struct Outcome {
+    std::atomic<int> state{Idle};
+    std::atomic<qint64> endedMs{-1};
+  };
+  platform::modules::AudioBackend& backend_;
+  std::shared_ptr<Outcome> outcome_ = std::make_shared<Outcome>();
+  qint64 askedMs_ = -1;
 };
 
 class SoakApp : public PelloriaPro {
@@ -121,8 +217,24 @@ int main(int argc, char** argv) {
   SoakApp app(argc, argv);
   const bool effects = qgetenv("PELLORIA_SOAK_EFFECTS") != "off";
   NoEffects noEffects;
+  NotedSpeech notedSpeech(platform::speech());
   platform::Services silenced;
-  if (!effects) silenced.audio = &noEffects;
+  platform::modules::AudioBackend* markerBackend = nullptr;
+  if (!effects) {
+    silenced.audio = &noEffects;
+    silenced.speech = &notedSpeech;
+    namespace modules = platform::modules;
+    auto entry = reinterpret_cast<modules::AudioEntry>(
+        modules::resolve(modules::folder(), modules::kAudio, modules::kAudioEntry));
+    markerBackend = entry ? entry() : nullptr;
+    if (!markerBackend) {
+      std::printf("soak: no sound module to play the markers: FAILED\n");
+      std::fflush(stdout);
+      return 1;
+    }
+  }
+  std::optional<Marker> marker;
+  if (markerBackend) marker.emplace(*markerBackend);
   const platform::ScopedServices services(silenced);
 
   App()->inittheprefs();
@@ -171,6 +283,35 @@ int main(int argc, char** argv) {
   QElapsedTimer clock;
   clock.start();
 
+  // Whether the last ball of a game may be let go: at once, unless markers
+  // are played; then once the marker has played, on the conditions above.
+  auto mayEndTheGame = [&] {
+    if (!marker) return true;
+    const qint64 now = sinceStartMs();
+    switch (marker->state()) {
+      case Marker::Idle:
+        if (notedSpeech.lastAskedMs >= 0 && now - notedSpeech.lastAskedMs < kQuietAfterPhraseMs) {
+          return false;
+        }
+        if (goal.steps == 0 && clock.elapsed() > seconds * qint64(1000) - kLeftForPhraseMs) {
+          return false;
+        }
+        marker->play();
+        return false;
+      case Marker::Playing:
+        return false;
+      case Marker::Failed:
+        if (now - marker->askedMs() >= kMarkerRetryMs) marker->play();
+        return false;
+      case Marker::Played:
+        if (now - marker->endedMs() < kAfterMarkerMs) return false;
+        report("marker ended", marker->endedMs());
+        marker->reset();
+        return true;
+    }
+    return false;
+  };
+
   // The player: every pass of the event loop, the paddle goes under the ball
   // (the pointer drives it); a modal window is answered; a waiting game is
   // started with a click.
@@ -197,9 +338,7 @@ int main(int argc, char** argv) {
     if (w.numballs < lastBalls) missing = false;  // a ball was lost
     if (w.numballs < 0 && lastBalls >= 0) {
       ++games;
-      // For make soak-audio, which listens for the phrase in its recording.
-      std::printf("soak: game over at %lld ms\n", QDateTime::currentMSecsSinceEpoch());
-      std::fflush(stdout);
+      report("game over", sinceStartMs());
     }
     lastBalls = w.numballs;
     if (memoryEarly < 0 && games > 0 && clock.elapsed() >= earlyMs) memoryEarly = residentKiB();
@@ -215,7 +354,7 @@ int main(int argc, char** argv) {
     }
     // Now and then one ball is let go, so that games end and the first one
     // (speech, both game-over windows) is over early in the run.
-    if (!missing && steps - stepsAtMiss >= kStepsPerMiss) {
+    if (!missing && steps - stepsAtMiss >= kStepsPerMiss && (w.numballs > 0 || mayEndTheGame())) {
       missing = true;
       stepsAtMiss = steps;
     }
