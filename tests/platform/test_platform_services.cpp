@@ -224,6 +224,9 @@ class PlatformServicesTest : public QObject {
     const SoundRef sound = audio->open(resourcesFolder() + QStringLiteral("/s1.wav"));
     QVERIFY(sound);
     sound->play();  // returns at once, with or without an audio device
+    // The module loads on a thread of its own; let it end before the test
+    // does, or the run may end while it is half loaded.
+    audio->waitForBackend(60000);
 
     testing::TestPlatform fakes;
     const SoundRef recorded = platform::audio().open(resourcesFolder() + QStringLiteral("/s1.wav"));
