@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 #include <QDir>
+#include <QEnterEvent>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <set>
 
@@ -407,6 +409,68 @@ class PlatformServicesTest : public QObject {
     pointer->show();
     QVERIFY(!QGuiApplication::overrideCursor());
     pointer->moveTo(QPoint(120, 80));  // harmless whether or not it can move
+  }
+
+  // What a game window last saw of the pointer stands for the server's
+  // answer only while nothing since can have made it wrong.
+  void pointerTrustsMotionOverItsWindowsOnly_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QPoint>("expected");
+    const QPoint server(5, 5);
+    QTest::newRow("nothing seen yet") << QStringList{} << server;
+    QTest::newRow("motion over a window") << QStringList{"move 300 200"} << QPoint(300, 200);
+    QTest::newRow("latest motion")
+        << QStringList{"move 300 200", "move 301 202"} << QPoint(301, 202);
+    QTest::newRow("a press") << QStringList{"press 310 210"} << QPoint(310, 210);
+    QTest::newRow("a release") << QStringList{"release 311 211"} << QPoint(311, 211);
+    QTest::newRow("entering a window") << QStringList{"enter 320 220"} << QPoint(320, 220);
+    QTest::newRow("left the window") << QStringList{"move 300 200", "leave"} << server;
+    QTest::newRow("back in") << QStringList{"move 300 200", "leave", "enter 330 230"}
+                             << QPoint(330, 230);
+    QTest::newRow("a modal window in the way") << QStringList{"move 300 200", "blocked"} << server;
+    QTest::newRow("the modal window gone")
+        << QStringList{"move 300 200", "blocked", "unblocked"} << server;
+    QTest::newRow("window hidden") << QStringList{"move 300 200", "hide"} << server;
+    QTest::newRow("a widget's event (may be synthetic)") << QStringList{"widget 300 200"} << server;
+    QTest::newRow("warped") << QStringList{"move 300 200", "warp 40 50"} << QPoint(40, 50);
+    QTest::newRow("motion after a warp")
+        << QStringList{"move 300 200", "warp 40 50", "move 41 52"} << QPoint(41, 52);
+  }
+  void pointerTrustsMotionOverItsWindowsOnly() {
+    QFETCH(QStringList, steps);
+    QFETCH(QPoint, expected);
+    QCursor::setPos(QPoint(5, 5));  // the offscreen server's pointer
+    QCOMPARE(QCursor::pos(), QPoint(5, 5));
+    auto pointer = qt::makePointer();
+    QWindow window;
+    QObject notAWindow;
+    for (const QString& step : steps) {
+      const QStringList word = step.split(' ');
+      const QPoint at = word.size() == 3 ? QPoint(word[1].toInt(), word[2].toInt()) : QPoint();
+      const auto mouse = [&](QEvent::Type type, QObject* to) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, QPointF(1, 1), QPointF(at), button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(to, &event);
+      };
+      const auto plain = [&](QEvent::Type type) {
+        QEvent event(type);
+        QCoreApplication::sendEvent(&window, &event);
+      };
+      if (word[0] == "move") mouse(QEvent::MouseMove, &window);
+      if (word[0] == "press") mouse(QEvent::MouseButtonPress, &window);
+      if (word[0] == "release") mouse(QEvent::MouseButtonRelease, &window);
+      if (word[0] == "widget") mouse(QEvent::MouseMove, &notAWindow);
+      if (word[0] == "enter") {
+        QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(at));
+        QCoreApplication::sendEvent(&window, &event);
+      }
+      if (word[0] == "leave") plain(QEvent::Leave);
+      if (word[0] == "blocked") plain(QEvent::WindowBlocked);
+      if (word[0] == "unblocked") plain(QEvent::WindowUnblocked);
+      if (word[0] == "hide") plain(QEvent::Hide);
+      if (word[0] == "warp") pointer->moveTo(at);
+    }
+    QCOMPARE(pointer->position(), expected);
   }
 
   void doublesRecordWhatHappened() {

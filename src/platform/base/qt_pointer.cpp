@@ -1,19 +1,74 @@
 // SPDX-FileCopyrightText: 2026 Pelloria Pro developers
 // SPDX-License-Identifier: MIT
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QEnterEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QObject>
 
 #include "platform/qt_services.h"
 
 namespace platform::qt {
 namespace {
 
+// Asking the windowing system where the pointer is costs a round trip to the
+// server, at every tick of play. While the pointer is over one of the game's
+// windows, the motion the server sends there already says where it is; only
+// when nothing vouches for that (outside the windows, a modal window in the
+// way, a warp not yet answered) is the server asked.
+class MotionWatch final : public QObject {
+ public:
+  MotionWatch() {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+  }
+
+  bool known() const { return known_; }
+  QPoint position() const { return position_; }
+  void forget() { known_ = false; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Windows, not widgets: every motion over a window passes its QWindow,
+    // with or without mouse tracking, and widget events may be synthetic.
+    if (!watched->isWindowType()) return false;
+    switch (event->type()) {
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+        position_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        known_ = true;
+        break;
+      case QEvent::Enter:
+        position_ = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
+        known_ = true;
+        break;
+      case QEvent::Leave:
+      case QEvent::Hide:
+      case QEvent::WindowBlocked:
+      case QEvent::WindowUnblocked:
+        known_ = false;
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  bool known_ = false;
+  QPoint position_;
+};
+
 class QtPointer final : public Pointer {
  public:
-  QPoint position() override { return QCursor::pos(); }
+  QPoint position() override { return watch_.known() ? watch_.position() : QCursor::pos(); }
   // Windowing systems that forbid warping simply ignore this.
-  void moveTo(QPoint global) override { QCursor::setPos(global); }
+  void moveTo(QPoint global) override {
+    QCursor::setPos(global);
+    watch_.forget();  // until the server reports the pointer's new place
+  }
 
   // The override cursor is a stack; the flag keeps exactly one entry on it.
   void hide() override {
@@ -29,6 +84,7 @@ class QtPointer final : public Pointer {
   bool isHidden() const override { return hidden_; }
 
  private:
+  MotionWatch watch_;
   bool hidden_ = false;
 };
 
