@@ -433,14 +433,22 @@ class PlatformServicesTest : public QObject {
     QTest::newRow("window hidden") << QStringList{"move 300 200", "hide"} << server;
     QTest::newRow("a widget's event (may be synthetic)") << QStringList{"widget 300 200"} << server;
     QTest::newRow("warped") << QStringList{"move 300 200", "warp 40 50"} << QPoint(40, 50);
-    QTest::newRow("motion after a warp")
-        << QStringList{"move 300 200", "warp 40 50", "move 41 52"} << QPoint(41, 52);
+    QTest::newRow("motion queued before the warp")
+        << QStringList{"move 300 200", "warp 40 50", "move 290 190"} << QPoint(40, 50);
+    QTest::newRow("the warp's own motion, then more")
+        << QStringList{"warp 40 50", "move 300 200", "move 40 50", "move 41 52"} << QPoint(41, 52);
+    QTest::newRow("no warp's motion, just under a quarter second")
+        << QStringList{"warp 40 50", "ticks 14", "move 41 52"} << QPoint(40, 50);
+    QTest::newRow("no warp's motion, a quarter second on")
+        << QStringList{"warp 40 50", "ticks 15", "move 41 52"} << QPoint(41, 52);
   }
   void pointerTrustsMotionOverItsWindowsOnly() {
     QFETCH(QStringList, steps);
     QFETCH(QPoint, expected);
     QCursor::setPos(QPoint(5, 5));  // the offscreen server's pointer
     QCOMPARE(QCursor::pos(), QPoint(5, 5));
+    testing::FakeClock clock;
+    ScopedServices uses(Services{.clock = &clock});
     auto pointer = qt::makePointer();
     QWindow window;
     QObject notAWindow;
@@ -469,6 +477,7 @@ class PlatformServicesTest : public QObject {
       if (word[0] == "unblocked") plain(QEvent::WindowUnblocked);
       if (word[0] == "hide") plain(QEvent::Hide);
       if (word[0] == "warp") pointer->moveTo(at);
+      if (word[0] == "ticks") clock.advance(word[1].toInt());
     }
     QCOMPARE(pointer->position(), expected);
   }

@@ -7,8 +7,11 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QObject>
+#include <cstdint>
+#include <optional>
 
 #include "platform/qt_services.h"
+#include "platform/services.h"
 
 namespace platform::qt {
 namespace {
@@ -17,7 +20,7 @@ namespace {
 // server, at every tick of play. While the pointer is over one of the game's
 // windows, the motion the server sends there already says where it is; only
 // when nothing vouches for that (outside the windows, a modal window in the
-// way, a warp not yet answered) is the server asked.
+// way, a warp not yet seen) is the server asked.
 class MotionWatch final : public QObject {
  public:
   MotionWatch() {
@@ -26,7 +29,15 @@ class MotionWatch final : public QObject {
 
   bool known() const { return known_; }
   QPoint position() const { return position_; }
-  void forget() { known_ = false; }
+
+  // Motion queued before the warp may still come; it is not believed until
+  // the warp's own motion arrives, or for a quarter of a second at most
+  // (where warping is not allowed, none arrives).
+  void warpedTo(QPoint global) {
+    known_ = false;
+    warpTarget_ = global;
+    warpUntil_ = tickClock().ticks() + kWarpTicks;
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -37,12 +48,10 @@ class MotionWatch final : public QObject {
       case QEvent::MouseMove:
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
-        position_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        known_ = true;
+        seen(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         break;
       case QEvent::Enter:
-        position_ = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
-        known_ = true;
+        seen(static_cast<QEnterEvent*>(event)->globalPosition().toPoint());
         break;
       case QEvent::Leave:
       case QEvent::Hide:
@@ -57,8 +66,21 @@ class MotionWatch final : public QObject {
   }
 
  private:
+  static constexpr std::int64_t kWarpTicks = 15;
+
+  void seen(QPoint global) {
+    if (warpUntil_) {
+      if (global != warpTarget_ && tickClock().ticks() < *warpUntil_) return;
+      warpUntil_.reset();
+    }
+    position_ = global;
+    known_ = true;
+  }
+
   bool known_ = false;
   QPoint position_;
+  QPoint warpTarget_;
+  std::optional<std::int64_t> warpUntil_;
 };
 
 class QtPointer final : public Pointer {
@@ -67,7 +89,7 @@ class QtPointer final : public Pointer {
   // Windowing systems that forbid warping simply ignore this.
   void moveTo(QPoint global) override {
     QCursor::setPos(global);
-    watch_.forget();  // until the server reports the pointer's new place
+    watch_.warpedTo(global);
   }
 
   // The override cursor is a stack; the flag keeps exactly one entry on it.
