@@ -46,7 +46,6 @@ if [ "$load" = load ]; then
   sleep 10  # the load average catches up
 fi
 
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2> /dev/null || echo 0; }
 streams() { pactl list short sink-inputs 2> /dev/null | wc -l; }
 lines() { wc -l < "$run/pulseaudio.log"; }
 # The underruns logged after line $1, but for those within 0.25 s before a
@@ -59,14 +58,6 @@ underruns() {
 }
 loadavg() { cut -d' ' -f1 /proc/loadavg; }
 
-start_daemon() {
-  pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit -vvvv --log-time=1 \
-    --load="module-null-sink sink_name=nullsink" --load=module-native-protocol-unix \
-    > "$run/pulseaudio.log" 2>&1 &
-  daemon=$!
-  for _ in $(seq 100); do pactl info > /dev/null 2>&1 && break; sleep 0.1; done
-  pactl set-default-sink nullsink
-}
 stop() {
   kill "$1" 2> /dev/null
   wait "$1" 2> /dev/null
@@ -79,13 +70,8 @@ play_one() {
   mkdir -p "$XDG_CONFIG_HOME"
   "$game" > "$run/game.log" 2>&1 &
   game_pid=$!
-  local window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --pid "$game_pid" --onlyvisible 2> /dev/null | head -1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "audio_play: no game window"; exit 1; }
+  local window
+  window=$(game_window "$game_pid") || { echo "audio_play: no game window"; exit 1; }
   sleep 4  # past the level-start sounds and the close that follows them
   eval "$(xdotool getwindowgeometry --shell "$window")"
   local g0 d0 t0 l0 g1 d1 t1 quiet=0 n
@@ -118,7 +104,7 @@ play_one() {
 
 for period in "${periods[@]}"; do
   if [ "$period" = default ]; then unset SDL_AUDIO_SAMPLES; else export SDL_AUDIO_SAMPLES=$period; fi
-  start_daemon
+  start_null_sink_daemon -vvvv --log-time=1
   for _ in $(seq "$games"); do play_one "$period"; done
   if [ -x "$probe" ]; then
     "$probe" nullsink "$hits" > "$run/latency.txt" 2> "$run/latency.err"

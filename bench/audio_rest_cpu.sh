@@ -26,16 +26,10 @@ audio_session audio-cpu
 
 daemon=""
 if [ "$mode" = daemon ]; then
-  pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
-    --load="module-null-sink sink_name=nullsink" --load=module-native-protocol-unix \
-    > "$run/pulseaudio.log" 2>&1 &
-  daemon=$!
+  start_null_sink_daemon
   pids+=($daemon)
-  for _ in $(seq 50); do pactl info > /dev/null 2>&1 && break; sleep 0.1; done
-  pactl set-default-sink nullsink
 fi
 
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2> /dev/null || echo 0; }
 # Prints "STATE game G % daemon D % streams N" over the measuring span.
 measure() {
   local g0 d0=0 g1 d1=0 t0 t1 streams=-
@@ -56,12 +50,7 @@ measure() {
 "$game" > "$run/game.log" 2>&1 &
 game_pid=$!
 pids+=($game_pid)
-for _ in $(seq 100); do
-  window=$(xdotool search --pid "$game_pid" --onlyvisible 2> /dev/null | head -1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no game window"; exit 1; }
+window=$(game_window "$game_pid") || { echo "no game window"; exit 1; }
 sleep 5
 measure "start screen, 5 s"
 

@@ -4,7 +4,8 @@
 # Sourced by the audio benches. `audio_session NAME` makes a private folder
 # $run (/tmp/pelloria-NAME.*) that holds the PulseAudio daemon's socket and
 # state and the game's preferences, starts an Xvfb display of its own, and
-# at exit ends every process in $pids and removes the folder.
+# at exit ends every process in $pids and removes the folder. The helpers
+# below start the daemon, find the game's window and read CPU time.
 audio_session() {
   run=$(mktemp -d "/tmp/pelloria-$1.XXXXXX")
   export XDG_RUNTIME_DIR="$run/runtime" HOME="$run/home" XDG_CONFIG_HOME="$run/config"
@@ -26,3 +27,30 @@ audio_session_end() {
   wait 2> /dev/null
   rm -rf "$run"
 }
+
+# Starts a private PulseAudio daemon in $run whose default sink is a null
+# sink, logging to $run/pulseaudio.log (more arguments go to the daemon), and
+# sets $daemon to its process.
+start_null_sink_daemon() {
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit "$@" \
+    --load="module-null-sink sink_name=nullsink" --load=module-native-protocol-unix \
+    > "$run/pulseaudio.log" 2>&1 &
+  daemon=$!
+  for _ in $(seq 100); do pactl info > /dev/null 2>&1 && break; sleep 0.1; done
+  pactl set-default-sink nullsink
+}
+
+# Prints the first visible window of process $1, waiting up to 10 s for it;
+# fails when there is none.
+game_window() {
+  local window
+  for _ in $(seq 100); do
+    window=$(xdotool search --pid "$1" --onlyvisible 2> /dev/null | head -1)
+    [ -n "$window" ] && { echo "$window"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# User + system time of process $1 so far, in clock ticks (0 once it is gone).
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2> /dev/null || echo 0; }

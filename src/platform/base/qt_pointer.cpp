@@ -27,16 +27,16 @@ class MotionWatch final : public QObject {
     if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
   }
 
-  bool known() const { return known_; }
-  QPoint position() const { return position_; }
+  // Where the motion over the windows puts the pointer; none when nothing
+  // vouches for it now.
+  std::optional<QPoint> position() const { return position_; }
 
   // Motion queued before the warp may still come; it is not believed until
   // the warp's own motion arrives, or for a quarter of a second at most
   // (where warping is not allowed, none arrives).
   void warpedTo(QPoint global) {
-    known_ = false;
-    warpTarget_ = global;
-    warpUntil_ = tickClock().ticks() + kWarpTicks;
+    position_.reset();
+    warp_ = Warp{global, tickClock().ticks() + kWarpTicks};
   }
 
  protected:
@@ -57,7 +57,7 @@ class MotionWatch final : public QObject {
       case QEvent::Hide:
       case QEvent::WindowBlocked:
       case QEvent::WindowUnblocked:
-        known_ = false;
+        position_.reset();
         break;
       default:
         break;
@@ -69,23 +69,28 @@ class MotionWatch final : public QObject {
   static constexpr std::int64_t kWarpTicks = 15;
 
   void seen(QPoint global) {
-    if (warpUntil_) {
-      if (global != warpTarget_ && tickClock().ticks() < *warpUntil_) return;
-      warpUntil_.reset();
+    if (warp_) {
+      if (global != warp_->target && tickClock().ticks() < warp_->untilTick) return;
+      warp_.reset();
     }
     position_ = global;
-    known_ = true;
   }
 
-  bool known_ = false;
-  QPoint position_;
-  QPoint warpTarget_;
-  std::optional<std::int64_t> warpUntil_;
+  struct Warp {
+    QPoint target;
+    std::int64_t untilTick;
+  };
+  std::optional<QPoint> position_;
+  std::optional<Warp> warp_;
 };
 
 class QtPointer final : public Pointer {
  public:
-  QPoint position() override { return watch_.known() ? watch_.position() : QCursor::pos(); }
+  QPoint position() override {
+    // The server is asked only when the motion does not say.
+    const std::optional<QPoint> seen = watch_.position();
+    return seen ? *seen : QCursor::pos();
+  }
   // Windowing systems that forbid warping simply ignore this.
   void moveTo(QPoint global) override {
     QCursor::setPos(global);
