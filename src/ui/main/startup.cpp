@@ -29,11 +29,13 @@ void installMainWindowHooks(PelloriaPro& app) {
 void startPelloriaPro(PelloriaPro& app) {
   installMainWindowHooks(app);
   // Before the first window: docks, task bars and window switchers match the
-  // windows to pelloria-pro.desktop by this name (on Wayland by nothing else)
-  // and show the program's own icon rather than a generic one.
+  // windows to pelloria-pro.desktop by this name (on Wayland by nothing else).
   QGuiApplication::setDesktopFileName(QStringLiteral("pelloria-pro"));
-  QApplication::setWindowIcon(platform::applicationIcon());
   Window1::instance();
+  // The program's own icon rather than a generic one, on every window that
+  // has none of its own. Decoding it costs the start-up about 10 ms, so it
+  // comes once the main window has been asked onto the screen.
+  QApplication::setWindowIcon(platform::applicationIcon());
   app.Event_Open();
 }
 
