@@ -71,6 +71,9 @@ cmp -s "$source/LICENSES/MIT.txt" "$prefix/$datadir/doc/pelloria-pro/LICENSE" ||
   fail "no licence at $datadir/doc/pelloria-pro/LICENSE"
 metainfo=("$prefix/$datadir"/metainfo/*.metainfo.xml)
 [ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "not one metainfo file in $datadir/metainfo"
+id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "${metainfo[0]}")
+[ "$(basename "${metainfo[0]}")" = "$id.metainfo.xml" ] ||
+  fail "the metainfo of the id '$id' is named $(basename "${metainfo[0]}")"
 # Software centres start the game through the desktop entry it names.
 launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "${metainfo[0]}")
 [ "$launchable" = "$(basename "$entry")" ] ||
@@ -81,6 +84,10 @@ launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:
 # its home folder, as from a desktop menu. strace writes one log per thread
 # (-ff), so that no call is split across lines.
 mkdir -p "$work/home" "$work/config" "$work/no-data" "$work/trace"
+# An empty stray Resources beside the installed program (as /usr/Resources
+# would be beside /usr/bin) is no build tree: the game must still read its
+# files from its data folder.
+mkdir "$(dirname "$game")/../Resources"
 cd "$work/home"
 env HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/no-data" \
   XDG_DATA_DIRS="$work/no-data" QT_QPA_PLATFORM=offscreen \

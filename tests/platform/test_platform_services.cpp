@@ -146,22 +146,32 @@ class PlatformServicesTest : public QObject {
   }
 
   // An executable in <root>/prefix/bin and the folders its media may lie in:
-  // "Resources" (a build tree), "share" (the installed data folder of the
-  // default install layout, <prefix>/share/pelloria-pro), "data-home" and
-  // "data-dirs" (pelloria-pro in $XDG_DATA_HOME and in $XDG_DATA_DIRS).
+  // "Resources" (<prefix>/Resources, a build tree's when "cache", CMake's
+  // <prefix>/CMakeCache.txt, is there as well), "share" (the installed data
+  // folder of the default install layout, <prefix>/share/pelloria-pro),
+  // "data-home" and "data-dirs" (pelloria-pro in $XDG_DATA_HOME and in
+  // $XDG_DATA_DIRS).
   void resourcesFolderIsTheFirstThatExists_data() {
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QString>("expected");
     using L = QStringList;
     QTest::newRow("none: the build tree's, missing") << L{} << "Resources";
-    QTest::newRow("build tree") << L{"Resources"} << "Resources";
+    QTest::newRow("build tree") << L{"Resources", "cache"} << "Resources";
     QTest::newRow("installed") << L{"share"} << "share";
     QTest::newRow("data home") << L{"data-home"} << "data-home";
     QTest::newRow("data dirs") << L{"data-dirs"} << "data-dirs";
-    QTest::newRow("build tree before installed") << L{"Resources", "share"} << "Resources";
-    QTest::newRow("build tree before standard") << L{"Resources", "data-dirs"} << "Resources";
+    QTest::newRow("build tree before installed") << L{"Resources", "cache", "share"} << "Resources";
+    QTest::newRow("build tree before standard")
+        << L{"Resources", "cache", "data-dirs"} << "Resources";
     QTest::newRow("installed before standard") << L{"share", "data-home", "data-dirs"} << "share";
-    QTest::newRow("a file named Resources is no folder") << L{"Resources:file", "share"} << "share";
+    QTest::newRow("a file named Resources is no folder")
+        << L{"Resources:file", "cache", "share"} << "share";
+    QTest::newRow("a stray Resources beside an installed program")
+        << L{"Resources", "share"} << "share";
+    QTest::newRow("a stray Resources beside a standard one")
+        << L{"Resources", "data-home"} << "data-home";
+    QTest::newRow("a folder named like the cache is no build tree")
+        << L{"Resources", "cache:folder", "share"} << "share";
   }
 
   void resourcesFolderIsTheFirstThatExists() {
@@ -170,14 +180,15 @@ class PlatformServicesTest : public QObject {
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const QMap<QString, QString> places = {{"Resources", root.filePath("prefix/Resources")},
+                                           {"cache", root.filePath("prefix/CMakeCache.txt")},
                                            {"share", root.filePath("prefix/share/pelloria-pro")},
                                            {"data-home", root.filePath("home/pelloria-pro")},
                                            {"data-dirs", root.filePath("system/pelloria-pro")}};
     QVERIFY(QDir().mkpath(root.filePath("prefix/bin")));
     for (const QString& item : present) {
       const QString place = places.value(item.section(':', 0, 0));
-      if (item.endsWith(":file")) {
-        writeFile(place, "not a folder");
+      if (item == "cache" || item.endsWith(":file")) {
+        writeFile(place, "a file");
       } else {
         QVERIFY(QDir().mkpath(place));
       }

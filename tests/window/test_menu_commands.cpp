@@ -315,11 +315,13 @@ class MenuCommandsTest : public QObject {
     QCOMPARE(ZTMod::ps.windowheight, 777);
   }
 
+  // The home page is the one configured (PELLORIA_HOMEPAGE).
   void webPages_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QUrl>("address");
-    QTest::newRow("home page") << "FileVisitAuthorsWebSite" << QUrl("https://pelloria-pro.example");
-    QTest::newRow("shop") << "FileVisitAmazon" << QUrl("https://pelloria-pro.example/amazon");
+    const QString home = QStringLiteral(PELLORIA_TEST_HOMEPAGE);
+    QTest::newRow("home page") << "FileVisitAuthorsWebSite" << QUrl(home);
+    QTest::newRow("shop") << "FileVisitAmazon" << QUrl(home + "/amazon");
   }
   void webPages() {
     QFETCH(QString, name);

@@ -34,9 +34,15 @@ QString resourcesFolder() {
 
 QString resourcesFolderFor(const QString& executableFolder) {
   // A build tree comes first: a program run there uses the files it was
-  // built with, even when an older version is installed.
-  const QString buildTree = QDir::cleanPath(executableFolder + QStringLiteral("/../Resources"));
-  if (QFileInfo(buildTree).isDir()) return buildTree;
+  // built with, even when an older version is installed. It is known by
+  // CMake's cache beside Resources, which no install copies: a stray
+  // <prefix>/Resources beside an installed program is not taken.
+  const QString buildRoot = QDir::cleanPath(executableFolder + QStringLiteral("/.."));
+  const QString buildTree = QDir::cleanPath(buildRoot + QStringLiteral("/Resources"));
+  if (QFileInfo(buildTree).isDir() &&
+      QFileInfo(QDir(buildRoot).filePath(QStringLiteral("CMakeCache.txt"))).isFile()) {
+    return buildTree;
+  }
   const QString installed =
       QDir::cleanPath(executableFolder + QLatin1Char('/') + QStringLiteral(PELLORIA_DATA_FROM_BIN));
   if (QFileInfo(installed).isDir()) return installed;

@@ -16,13 +16,13 @@
 #include "ui/dialogs/phrase_editor.h"
 #include "ui/dialogs/pref_window.h"
 #include "ui/main/window1.h"
+#include "web_address.h"
 
 namespace {
 
-// The maker's web site. This is the one place to change when the game has a
-// home page of its own; until then it names a host of the reserved example
-// domain. The addresses are fixed: nothing the player types goes into them.
-const QString kMakerHost = QStringLiteral("https://pelloria-pro.example");
+// The maker's web site, as the build was configured (PELLORIA_HOMEPAGE). The
+// addresses are fixed: nothing the player types goes into them.
+const QString kMakerHost = QStringLiteral(PELLORIA_HOMEPAGE);
 
 using Command = bool (Window1::*)();
 

@@ -15,9 +15,9 @@ namespace platform {
 QString preferencesFolder();
 
 // The folder of the game's pictures, sounds and help texts: the first that
-// exists of "Resources" in the parent of the executable's folder (a build
-// tree), the installed data folder found from the executable's folder (so a
-// moved install works), and "pelloria-pro" in the standard data folders
+// exists of "Resources" in the parent of the executable's folder when that
+// parent is a build tree (it holds CMakeCache.txt), the installed data folder found from the
+// executable's folder (so a moved install works), and "pelloria-pro" in the standard data folders
 // ($XDG_DATA_HOME, $XDG_DATA_DIRS). When none exists, the first, which the
 // media then find empty.
 QString resourcesFolder();
