@@ -3,11 +3,13 @@
 
 // Every text of the secondary windows stands out from what lies behind it,
 // under the default palette and under a dark desktop palette: labels as they
-// are drawn, the other controls through the colours they draw with.
+// are drawn, the other controls through the colours they draw with, and the
+// pop-ups of a window with colours of its own as they are drawn.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHash>
 #include <QHeaderView>
 #include <QImage>
@@ -16,6 +18,7 @@
 #include <QMetaEnum>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -319,6 +322,69 @@ class ReadableTextTest : public QObject {
       }
     }
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+  }
+
+  // The pop-ups of the windows with black labels, which are windows of
+  // their own: the lists of the pop-up menus and the name field's context
+  // menu. Each is drawn on the window's light ground, its text readable.
+  void popUpsTakeTheirWindowsColours_data() {
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<std::optional<QPalette>>("desktop");
+    struct PopUp {
+      const char* name;
+      Opener open;
+      const char* control;
+    };
+    const PopUp popUps[] = {
+        {"preferences' menu", []() -> QWidget& { return PrefWindow::instance(); },
+         "ThrottlePopUpMenu"},
+        {"high scores' menu", []() -> QWidget& { return HighScoreWindow::instance(); },
+         "PaddleTypeMenu"},
+        {"name field's menu", []() -> QWidget& { return GetHighNameWindow::instance(); },
+         "NameText"},
+    };
+    for (const PopUp& popUp : popUps) {
+      QTest::addRow("%s, default palette", popUp.name)
+          << popUp.open << QString::fromLatin1(popUp.control) << std::optional<QPalette>();
+      QTest::addRow("%s, dark palette", popUp.name)
+          << popUp.open << QString::fromLatin1(popUp.control)
+          << std::optional<QPalette>(darkDesktopPalette());
+    }
+  }
+  void popUpsTakeTheirWindowsColours() {
+    QFETCH(Opener, open);
+    QFETCH(QString, control);
+    QFETCH(std::optional<QPalette>, desktop);
+    ShownWindow shown(open, desktop);
+    QWidget& window = shown.window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* owner = window.findChild<QWidget*>(control);
+    QVERIFY(owner);
+
+    QPointer<QWidget> popUp;
+    if (auto* menu = qobject_cast<QComboBox*>(owner)) {
+      menu->showPopup();
+      popUp = menu->view()->window();
+    } else {
+      // A name, so that the menu has a command to offer.
+      qobject_cast<QLineEdit*>(owner)->setText(QStringLiteral("A. Player"));
+      QContextMenuEvent click(QContextMenuEvent::Mouse, owner->rect().center(),
+                              owner->mapToGlobal(owner->rect().center()));
+      QApplication::sendEvent(owner, &click);
+      popUp = QApplication::activePopupWidget();
+    }
+    QVERIFY(popUp && popUp != &window && popUp->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(popUp));
+    const QImage picture = popUp->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    popUp->close();
+
+    const std::optional<DrawnText> text = drawnText(picture, picture.rect());
+    QVERIFY2(text, "no text drawn");
+    QVERIFY2(contrast(text->ground, Qt::black) >= kReadable,
+             qPrintable(QStringLiteral("a dark ground: ") + text->ground.name()));
+    QVERIFY2(text->contrast >= kReadable,
+             qPrintable(colourPair(text->ink, text->ground, text->contrast)));
   }
 };
 

@@ -1,16 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Pelloria Pro developers
 // SPDX-License-Identifier: MIT
 
-// Every text of the secondary windows shows whole in its control at the
-// default font: captions, labels, pop-up rows and list cells.
+// Every text of the secondary windows shows whole in its control, at the
+// default font and at larger desktop fonts: captions, labels, pop-up rows
+// and list cells. At the default font every window keeps its designed size;
+// at a larger one it grows, and its controls stay inside it.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTreeWidget>
@@ -27,6 +31,7 @@
 #include "ui/dialogs/get_high_name_window.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/dialogs/high_score_window.h"
+#include "ui/dialogs/list_box.h"
 #include "ui/dialogs/phrase_editor.h"
 #include "ui/dialogs/pref_window.h"
 
@@ -49,6 +54,10 @@ class CutTexts {
   }
   void checkAdvance(const QWidget* control, const QString& text, const QFont& font, int room) {
     check(control, text, QFontMetrics(font).horizontalAdvance(text), room);
+  }
+  // One line of text down a control's room.
+  void checkLineHeight(const QWidget* control, const QString& text, const QFont& font, int room) {
+    check(control, text + QStringLiteral(" (height)"), QFontMetrics(font).height(), room);
   }
   QStringList cut_;
 };
@@ -80,6 +89,7 @@ void checkButton(CutTexts& cut, const QAbstractButton* button) {
       push ? QStyle::SE_PushButtonContents : QStyle::SE_CheckBoxContents;
   const QRect room = button->style()->subElementRect(contents, &option, button);
   cut.checkAdvance(button, button->text(), button->font(), room.width());
+  cut.checkLineHeight(button, button->text(), button->font(), room.height());
 }
 
 void checkLabel(CutTexts& cut, const QLabel* label) {
@@ -108,6 +118,18 @@ void checkPopUp(CutTexts& cut, const QComboBox* menu) {
   for (int i = 0; i < menu->count(); ++i) {
     cut.checkAdvance(menu, menu->itemText(i), menu->font(), room.width());
   }
+  cut.checkLineHeight(menu, menu->currentText(), menu->font(), room.height());
+}
+
+// A field scrolls its text sideways but shows one whole line down.
+void checkField(CutTexts& cut, const QLineEdit* field) {
+  QStyleOptionFrame option;
+  option.initFrom(field);
+  option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+  const QRect contents =
+      field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+  // A pixel above and below the line is the field's own.
+  cut.checkLineHeight(field, field->text(), field->font(), contents.height() - 2);
 }
 
 void checkList(CutTexts& cut, const QAbstractItemView* view) {
@@ -133,8 +155,9 @@ void checkList(CutTexts& cut, const QAbstractItemView* view) {
   }
 }
 
-// Every cut text of a window's buttons, check boxes, labels, pop-up menus
-// and lists. Text fields and the help text scroll, so they are not looked at.
+// Every cut text of a window's buttons, check boxes, labels, pop-up menus,
+// text fields (their height: they scroll sideways) and lists. The help text
+// scrolls, so it is not looked at.
 QStringList cutTextsOf(const QWidget& window) {
   CutTexts cut;
   for (const QWidget* control : window.findChildren<QWidget*>()) {
@@ -145,6 +168,9 @@ QStringList cutTextsOf(const QWidget& window) {
       checkLabel(cut, label);
     } else if (const auto* menu = qobject_cast<const QComboBox*>(control)) {
       checkPopUp(cut, menu);
+    } else if (const auto* field = qobject_cast<const QLineEdit*>(control)) {
+      // A pop-up menu's own field is looked at with the menu.
+      if (!qobject_cast<const QComboBox*>(field->parentWidget())) checkField(cut, field);
     } else if (const auto* list = qobject_cast<const QAbstractItemView*>(control)) {
       if (qobject_cast<const QListView*>(list) || qobject_cast<const QTreeView*>(list)) {
         checkList(cut, list);
@@ -166,6 +192,52 @@ void storeLongestHighScores() {
   }
 }
 
+// A phrase editor showing the default phrases, a scroll bar beside them.
+template <typename Editor>
+QWidget& withDefaultPhrases() {
+  PhraseEditor& w = Editor::instance();
+  QTest::mouseClick(w.RestoreButton(), Qt::LeftButton);
+  return w;
+}
+
+// A window of one control made too small for its caption, so that this
+// control alone decides how much the window grows.
+class OneControlWindow : public dialogs::DialogWindow {
+ public:
+  explicit OneControlWindow(const QString& kind) : DialogWindow(Kind::Modeless) {
+    setFixedSize(200, 100);
+    if (kind == "pop-up menu") {
+      QComboBox* menu = make(menu_, {10, 10, 60, 20});
+      menu->addItems({QStringLiteral("Short"), QStringLiteral("A longer row")});
+    } else if (kind == "check box") {
+      make(box_, {10, 10, 60, 20})->setText(QStringLiteral("MultiColor Pelloria"));
+    } else if (kind == "text field") {
+      make(field_, {10, 10, 150, 12})->setText(QStringLiteral("A name"));
+    } else if (kind == "wrapped label") {
+      QLabel* label = make(label_, {10, 10, 100, 20});
+      label->setWordWrap(true);
+      label->setText(QStringLiteral("A caption of several words, wrapped."));
+    } else if (kind == "list rows") {
+      make(list_, {10, 10, 60, 80})->addItems({QStringLiteral("Hidden Features")});
+    } else if (kind == "list headings") {
+      QTreeWidget* table = make(table_, {10, 10, 60, 80});
+      table->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Paddle")});
+      table->header()->setStretchLastSection(false);
+      table->header()->resizeSection(0, 28);
+      table->header()->resizeSection(1, 28);
+    }
+    fitToFont();
+  }
+
+ private:
+  dialogs::ControlRef<QComboBox> menu_{"Menu"};
+  dialogs::ControlRef<QCheckBox> box_{"Box"};
+  dialogs::ControlRef<QLineEdit> field_{"Field"};
+  dialogs::ControlRef<QLabel> label_{"Label"};
+  dialogs::ControlRef<dialogs::ListBox> list_{"List"};
+  dialogs::ControlRef<QTreeWidget> table_{"Table"};
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Opener)
@@ -173,34 +245,73 @@ Q_DECLARE_METATYPE(Opener)
 class TextFitsTest : public QObject {
   Q_OBJECT
 
- private slots:
-  void cleanup() { pelloria::test::closeTopLevelDialogs(); }
+  QFont defaultFont_;
 
+ private slots:
+  void initTestCase() { defaultFont_ = QApplication::font(); }
+  void cleanup() {
+    pelloria::test::closeTopLevelDialogs();
+    QApplication::setFont(defaultFont_);
+  }
+
+  // Every window at the default size of the default face (9 points, about
+  // 12 pixels, which the windows' sizes were drawn for) and at larger sizes
+  // a desktop may set, with the size it was drawn at.
   void everyTextShowsWhole_data() {
     QTest::addColumn<Opener>("open");
-    QTest::newRow("about") << Opener([]() -> QWidget& { return AboutWindow::instance(); });
-    QTest::newRow("help") << Opener([]() -> QWidget& { return HelpWindow::instance(); });
-    QTest::newRow("preferences") << Opener([]() -> QWidget& { return PrefWindow::instance(); });
-    QTest::newRow("colour") << Opener([]() -> QWidget& { return ColorWindow::instance(); });
-    // The default phrases, a scroll bar beside them.
-    QTest::newRow("winning phrases") << Opener([]() -> QWidget& {
-      PhraseEditor& w = GoodOnesWindow::instance();
-      QTest::mouseClick(w.RestoreButton(), Qt::LeftButton);
-      return w;
-    });
-    QTest::newRow("losing phrases") << Opener([]() -> QWidget& {
-      PhraseEditor& w = BadOnesWindow::instance();
-      QTest::mouseClick(w.RestoreButton(), Qt::LeftButton);
-      return w;
-    });
-    QTest::newRow("high scores") << Opener([]() -> QWidget& {
-      storeLongestHighScores();
-      return HighScoreWindow::instance();
-    });
-    QTest::newRow("name") << Opener([]() -> QWidget& { return GetHighNameWindow::instance(); });
+    QTest::addColumn<QSize>("designed");
+    QTest::addColumn<int>("points");
+    struct Window {
+      const char* name;
+      QSize designed;
+      Opener open;
+    };
+    const Window windows[] = {
+        {"about", {600, 420}, []() -> QWidget& { return AboutWindow::instance(); }},
+        {"help", {794, 547}, []() -> QWidget& { return HelpWindow::instance(); }},
+        {"preferences", {460, 220}, []() -> QWidget& { return PrefWindow::instance(); }},
+        {"colour", {400, 289}, []() -> QWidget& { return ColorWindow::instance(); }},
+        {"winning phrases", {600, 400}, &withDefaultPhrases<GoodOnesWindow>},
+        {"losing phrases", {600, 400}, &withDefaultPhrases<BadOnesWindow>},
+        {"high scores",
+         {660, 480},
+         []() -> QWidget& {
+           storeLongestHighScores();
+           return HighScoreWindow::instance();
+         }},
+        {"name", {450, 200}, []() -> QWidget& { return GetHighNameWindow::instance(); }},
+    };
+    for (const Window& window : windows) {
+      for (int points : {9, 11, 14, 18}) {
+        QTest::addRow("%s, %d pt", window.name, points) << window.open << window.designed << points;
+      }
+    }
   }
+  // Each kind of control grows its window by itself when it must.
+  void eachKindOfControlGrowsItsWindow_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"pop-up menu", "check box", "text field", "wrapped label", "list rows",
+                             "list headings"}) {
+      QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+  }
+  void eachKindOfControlGrowsItsWindow() {
+    QFETCH(QString, kind);
+    OneControlWindow window(kind);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.width() > 200 && window.height() > 100);
+    const QStringList cut = cutTextsOf(window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+  }
+
   void everyTextShowsWhole() {
     QFETCH(Opener, open);
+    QFETCH(QSize, designed);
+    QFETCH(int, points);
+    QFont font = QApplication::font();
+    font.setPointSize(points);
+    QApplication::setFont(font);
     GameFixture f;
     f.window();
     // Shown and closed here rather than run modally.
@@ -210,6 +321,19 @@ class TextFitsTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QStringList cut = cutTextsOf(window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+
+    if (points == 9) {
+      QCOMPARE(window.size(), designed);
+    } else {
+      QVERIFY(window.width() >= designed.width() && window.height() >= designed.height());
+    }
+    QStringList outside;
+    for (const QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (control->isVisible() && !window.rect().contains(control->geometry())) {
+        outside.append(control->objectName());
+      }
+    }
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
   }
 };
 

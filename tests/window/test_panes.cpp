@@ -219,6 +219,55 @@ class PanesTest : public QObject {
     QCOMPARE(bottom, lowestInk);
   }
 
+  // A message wider or taller than the pane, a long one or one at a larger
+  // desktop font, is drawn smaller: whole, centred, and clear of the frame
+  // by a white pixel all round.
+  void aMessageTooLargeIsDrawnSmallerAndWhole_data() {
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("text");
+    const QString longText =
+        QStringLiteral("A message far longer than the pane that shows the game's messages");
+    QTest::newRow("long, 9 pt") << 9 << longText;
+    // Too tall as well: the capitals rise above the frame.
+    QTest::newRow("click, 14 pt") << 14 << "Click in the Game Area to Begin...";
+    QTest::newRow("click, 18 pt") << 18 << "Click in the Game Area to Begin...";
+    QTest::newRow("short, 18 pt") << 18 << "Game Over";
+  }
+  void aMessageTooLargeIsDrawnSmallerAndWhole() {
+    QFETCH(int, points);
+    QFETCH(QString, text);
+    const QFont before = QApplication::font();
+    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    QFont font = before;
+    font.setPointSize(points);
+    QApplication::setFont(font);
+    GameFixture f;
+    Window1& w = f.window();
+    w.MessageText = text;
+    const QImage image = render(w.MessageArea());
+    QVERIFY(framedInBlack(image));
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 1; y < image.height() - 1; ++y) {
+      for (int x = 1; x < image.width() - 1; ++x) {
+        if (qGray(image.pixel(x, y)) > 128) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+    QVERIFY2(left >= 2 && right <= image.width() - 3 && top >= 2 && bottom <= image.height() - 3,
+             qPrintable(QStringLiteral("ink from (%1, %2) to (%3, %4)")
+                            .arg(left)
+                            .arg(top)
+                            .arg(right)
+                            .arg(bottom)));
+    // No smaller than it must be: it fills the pane across or down.
+    QVERIFY2(right - left + 1 >= image.width() - 40 || top <= 3,
+             qPrintable(QStringLiteral("%1 pixels wide").arg(right - left + 1)));
+    QVERIFY(std::abs(left - (image.width() - 1 - right)) <= 3);
+  }
+
   void anEmptyMessageLeavesAWhiteCard() {
     GameFixture f;
     Window1& w = f.window();

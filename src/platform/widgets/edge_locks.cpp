@@ -17,6 +17,13 @@ void EdgeLocks::lock(QWidget* control, Edges edges) {
   locked_.append({control, control->geometry(), edges});
 }
 
+void EdgeLocks::redesign(QSize designSize) {
+  designSize_ = designSize;
+  for (Locked& l : locked_) {
+    if (l.control) l.design = l.control->geometry();
+  }
+}
+
 QRect EdgeLocks::placed(QRect design, QSize designSize, Edges edges, QSize containerSize) {
   const int dw = containerSize.width() - designSize.width();
   const int dh = containerSize.height() - designSize.height();

@@ -3,7 +3,9 @@
 
 #include "platform/graphics.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <algorithm>
 
 namespace platform {
 
@@ -81,6 +83,28 @@ void Graphics::drawString(const QString& text, const QPointF& baseline) {
 
 double Graphics::stringWidth(const QString& text) const {
   return QFontMetricsF(painter_.font()).horizontalAdvance(text);
+}
+
+void Graphics::shrinkTextToFit(const QString& text, double width, double above, double below) {
+  const auto overflow = [&](const QFont& font) {
+    const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.tightBoundingRect(text);
+    return std::max(
+        {metrics.horizontalAdvance(text) / width, -ink.top() / above, ink.bottom() / below});
+  };
+  QFont font = painter_.font();
+  double over = overflow(font);
+  if (text.isEmpty() || over <= 1.0) return;
+  // Sizes in points, which may be fractional, whatever the font was given in.
+  double size = QFontInfo(font).pointSizeF() / over;
+  for (;;) {
+    font.setPointSizeF(size);
+    over = overflow(font);
+    // Hinting keeps widths from following the size exactly: step down.
+    if (over <= 1.0 || size < 2.0) break;
+    size *= 0.97;
+  }
+  painter_.setFont(font);
 }
 
 }  // namespace platform

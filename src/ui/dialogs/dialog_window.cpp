@@ -3,11 +3,18 @@
 
 #include "ui/dialogs/dialog_window.h"
 
+#include <QChildEvent>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QPalette>
+#include <QTreeView>
+#include <algorithm>
+#include <cmath>
 
 #include "game/game_state.h"
 #include "media/pictures.h"
+#include "platform/caption_room.h"
+#include "platform/edge_locks.h"
 #include "ui/main/window1.h"
 
 namespace dialogs {
@@ -58,6 +65,22 @@ QPalette lightPalette() {
   return palette;
 }
 
+// The columns of a list share its new width as they shared the old one,
+// each ending at the whole pixel nearest its grown edge.
+void growColumns(QTreeView& list, int oldWidth) {
+  QHeaderView* header = list.header();
+  const int frame = 2 * list.frameWidth();
+  const double across = double(list.width() - frame) / double(oldWidth - frame);
+  int edge = 0;
+  int grownEdge = 0;
+  for (int column = 0; column < header->count(); ++column) {
+    edge += header->sectionSize(column);
+    const int end = int(std::lround(edge * across));
+    header->resizeSection(column, end - grownEdge);
+    grownEdge = end;
+  }
+}
+
 }  // namespace
 
 DialogWindow::DialogWindow(Kind kind)
@@ -89,6 +112,64 @@ QLabel* DialogWindow::makeBlackLabel(ControlRef<QLabel>& ref, const QRect& bound
   palette.setColor(QPalette::WindowText, Qt::black);
   label->setPalette(palette);
   return label;
+}
+
+void DialogWindow::remember(QWidget* control, const QRect& bounds) {
+  made_.append({control, bounds});
+  // Pop-ups (a pop-up menu's list, a field's context menu) are windows of
+  // their own and take the desktop's colours unless given the window's.
+  control->installEventFilter(this);
+}
+
+void DialogWindow::holdsPlayerText(QAbstractItemView* list) {
+  for (Made& m : made_) {
+    if (m.control == list) m.playerText = true;
+  }
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ChildPolished && testAttribute(Qt::WA_SetPalette)) {
+    auto* popUp = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+    if (popUp && popUp->isWindow()) {
+      // Its parts too: a pop-up menu's rows fill in the colours their own
+      // widget does not set from the desktop's colours for menus.
+      popUp->setPalette(palette());
+      for (QWidget* part : popUp->findChildren<QWidget*>()) part->setPalette(palette());
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void DialogWindow::fitToFont() {
+  double factor = 1.0;
+  for (const Made& m : made_) {
+    if (!m.control) continue;
+    const platform::ListRows rows =
+        m.playerText ? platform::ListRows::PlayerText : platform::ListRows::Captions;
+    factor = std::max(factor, platform::growthForCaption(*m.control, m.designed.size(), rows));
+  }
+  if (factor == 1.0) return;
+
+  const QSize grownSize = platform::grownRect(QRect(QPoint(0, 0), size()), factor).size();
+  for (const Made& m : made_) {
+    if (!m.control) continue;
+    QRect place = platform::grownRect(m.designed, factor);
+    if (qobject_cast<platform::Canvas*>(m.control)) {
+      place = QRect(QPoint(0, 0), m.designed.size())
+                  .translated(place.center() - QRect(QPoint(0, 0), m.designed.size()).center());
+    }
+    const int oldWidth = m.control->width();
+    m.control->setGeometry(place);
+    if (auto* list = qobject_cast<QTreeView*>(m.control)) growColumns(*list, oldWidth);
+  }
+  for (platform::EdgeLocks* locks : findChildren<platform::EdgeLocks*>()) {
+    locks->redesign(grownSize);
+  }
+  if (minimumSize() == maximumSize()) {
+    setFixedSize(grownSize);
+  } else {
+    resize(grownSize);
+  }
 }
 
 void DialogWindow::paintGameKindIcon(platform::Graphics& g, std::int64_t kind) {

@@ -82,6 +82,7 @@ void PhraseEditor::CreateControls0() {
   button(addButton_, {480, 58, 80, 20}, "Add", &PhraseEditor::AddButton_Action, true);
 
   dialogs::ListBox* list = make(phraseListBox_, {20, 90, 370, 290});
+  holdsPlayerText(list);
   platform::connectHandler(list, &QListWidget::itemSelectionChanged, this,
                            [this, list] { PhraseListBox_Change(*list); });
 

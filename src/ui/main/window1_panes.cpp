@@ -92,10 +92,14 @@ void Window1::BallSizeIndicator_Paint(Canvas&, Graphics& g) {
 
 void Window1::MessageArea_Paint(Canvas&, Graphics& g) {
   whiteCard(*this, g);
+  const int baseline = g.height() - 6;
+  // A text too large for the pane, at a larger desktop font or a long
+  // message, is drawn smaller, with a white pixel inside the frame all round.
+  g.shrinkTextToFit(MessageText, g.width() - 4, baseline - 2, g.height() - 2 - baseline);
   const int textWidth = static_cast<int>(g.stringWidth(MessageText));
-  // Centred to the half pixel; a text wider than the pane is cut at both ends.
+  // Centred to the half pixel.
   const double x = (g.width() - textWidth) / 2.0;
-  g.drawString(MessageText, QPointF(x, g.height() - 6));
+  g.drawString(MessageText, QPointF(x, baseline));
 }
 
 void Window1::ScoreIndicator_Open(Canvas&) {

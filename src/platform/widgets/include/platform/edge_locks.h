@@ -36,6 +36,10 @@ class EdgeLocks : public QObject {
   // design geometry.
   void lock(QWidget* control, Edges edges);
 
+  // Takes every locked control's present geometry as its place at a new
+  // design size (a window grown for a larger font).
+  void redesign(QSize designSize);
+
   // Places every locked control for the given container size.
   void apply(QSize containerSize);
 

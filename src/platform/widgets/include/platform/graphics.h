@@ -48,6 +48,10 @@ class Graphics {
   // The same at a baseline that may fall between pixels.
   void drawString(const QString& text, const QPointF& baseline);
   double stringWidth(const QString& text) const;
+  // Makes the font of the later text smaller, if need be, until the text's
+  // advance is at most `width` and its ink rises at most `above` and sinks
+  // at most `below` from the baseline. A text that fits keeps the font.
+  void shrinkTextToFit(const QString& text, double width, double above, double below);
 
  private:
   QPainter& painter_;

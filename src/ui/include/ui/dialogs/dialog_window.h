@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QLabel>
+#include <QList>
 #include <QPointer>
 #include <QPushButton>
 #include <QRect>
@@ -57,6 +59,7 @@ class DialogWindow : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   // A modal window belongs to the main window while there is one, so that it
   // stays in front of it and goes with it; a window shown beside the main
@@ -72,8 +75,21 @@ class DialogWindow : public QDialog {
     platform::registerControl(control, QString::fromLatin1(ref.name()));
     control->setGeometry(bounds);
     ref.control_ = control;
+    remember(control, bounds);
     return control;
   }
+
+  // A list whose rows are the player's own text: a long row is cut short,
+  // and the rows do not make the window grow as captions do (fitToFont).
+  void holdsPlayerText(QAbstractItemView* list);
+
+  // Grows the window, once it is built, with every control's place and
+  // size, by the least factor that lets each caption show whole in the
+  // desktop's font; at the font the sizes were drawn for, nothing changes.
+  // A canvas keeps its designed size, centred in its grown place, so that
+  // pictures drawn at their own size are not left in a corner. The
+  // window's edge locks take the grown places as their design.
+  void fitToFont();
 
   // A push button. Only the default button answers Return; the others never
   // take Return over from it while they have the focus.
@@ -90,7 +106,16 @@ class DialogWindow : public QDialog {
   static void paintGameKindIcon(platform::Graphics& g, std::int64_t kind);
 
  private:
+  struct Made {
+    QPointer<QWidget> control;
+    QRect designed;
+    bool playerText = false;
+  };
+
+  void remember(QWidget* control, const QRect& bounds);
+
   bool released_ = false;
+  QList<Made> made_;
 };
 
 // Shows a modal window and returns once it has closed. A window already shown
@@ -103,7 +128,8 @@ void showModeless(QWidget& window);
 // The one open window of a class, as that class's own instance() and
 // openInstance(): Window derives from SingleInstance<Window> beside
 // DialogWindow. Window's constructor builds the whole window (settings,
-// controls, open handlers); Window befriends this class.
+// controls, open handlers), which is then fitted to the desktop's font;
+// Window befriends this class.
 template <typename Window>
 class SingleInstance {
  public:
@@ -118,6 +144,7 @@ class SingleInstance {
   static Window& instance() {
     if (Window* w = openInstance()) return *w;
     std::unique_ptr<Window> made(new Window);
+    made->fitToFont();
     // From here the main window, or the window itself once closed, owns it.
     window_ = made.release();
     return *window_;
