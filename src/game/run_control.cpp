@@ -17,13 +17,23 @@ bool isOver(const GameState& s) {
 
 ClickOutcome clickInGameArea(GameState& s) {
   if (s.goflag != 0) {
-    s.goflag = 0;
+    stopRunning(s);
     return ClickOutcome::Paused;
   }
   // After the last ball only a new game leaves there.
   if (isOver(s)) return ClickOutcome::Ignored;
   s.goflag = 1;
   return ClickOutcome::Running;
+}
+
+bool pauseIfRunning(GameState& s) {
+  if (!isRunning(s)) return false;
+  stopRunning(s);
+  return true;
+}
+
+void stopRunning(GameState& s) {
+  s.goflag = 0;
 }
 
 bool firstServeDue(const GameState& s) {

@@ -49,7 +49,7 @@ void Window1::dooops() {
   writemess(GameOverString);
   playIfSoundOn(media::loseball);
   delay(10);
-  goflag = 0;
+  game::stopRunning(*this);
   showthecursor();
 
   if (!loss.newHighScore) {

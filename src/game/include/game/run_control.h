@@ -26,6 +26,14 @@ enum class ClickOutcome {
 };
 ClickOutcome clickInGameArea(GameState& s);
 
+// Pauses a running game where it stands. Returns whether it was running;
+// a game that was not is left as it is.
+bool pauseIfRunning(GameState& s);
+
+// The game stands still: it ended, a new game waits for its first click, or
+// the program is halting.
+void stopRunning(GameState& s);
+
 // A game that runs with a full reserve and no extra ball earned has not had
 // its first ball served yet.
 bool firstServeDue(const GameState& s);
