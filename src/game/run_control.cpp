@@ -78,15 +78,15 @@ void startNewGame(GameState& s, std::int64_t paddles) {
   s.bonusmultiplier = 1;
 }
 
-BallLoss loseBall(GameState& s) {
+BallLoss loseBall(GameState& s, const ZTMod::ThePrefsStruct& record) {
   s.numballs -= 1;
   s.paniccounter = 0;  // the next ball may use the panic key again
   BallLoss loss;
   if (!isOver(s)) return loss;
   loss.gameOver = true;
-  loss.finalScore = s.score;
   loss.newHighScore = isNewHighScore(s.lohiscore, s.score);
   loss.slot = s.optionnum;
+  loss.entry = highScoreEntry(s, record, s.score);
   return loss;
 }
 

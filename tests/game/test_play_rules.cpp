@@ -502,6 +502,8 @@ class TestPlayRules : public QObject {
 
   // A lost ball takes one from the reserve; with none left the game is over,
   // and its final score is judged against the bar fetched when it began.
+  // The entry is taken then: the settings codes, 0 where the setting changed
+  // during the game (here the ball size).
   void loseBall_data() {
     QTest::addColumn<qint64>("reserve");
     QTest::addColumn<int>("score");
@@ -536,15 +538,23 @@ class TestPlayRules : public QObject {
     s.optionnum = slot;
     s.paniccounter = 1;
     s.goflag = 1;
-    const game::BallLoss loss = game::loseBall(s);
+    s.ballchangeflag = true;
+    ZTMod::ThePrefsStruct record;
+    record.speedchoice = 4;
+    record.ballchoice = 2;
+    record.paddlechoice = 3;
+    const game::BallLoss loss = game::loseBall(s, record);
     QCOMPARE(s.numballs, reserve - 1);
     QCOMPARE(s.paniccounter, qint64(0));
     QCOMPARE(loss.gameOver, gameOver);
     QCOMPARE(game::isOver(s), gameOver);
     QCOMPARE(loss.newHighScore, newHighScore);
     if (gameOver) {
-      QCOMPARE(loss.finalScore, score);
       QCOMPARE(loss.slot, slot);
+      QCOMPARE(loss.entry.score, score);
+      QCOMPARE(loss.entry.speedchoice, 4);
+      QCOMPARE(loss.entry.ballchoice, 0);
+      QCOMPARE(loss.entry.paddlechoice, 3);
     }
     // The run state is the caller's to change, after its waits.
     QCOMPARE(s.goflag, qint64(1));

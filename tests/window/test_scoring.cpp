@@ -452,6 +452,46 @@ class ScoringTest : public QObject {
     QCOMPARE(w.score, 0);
   }
 
+  // The entry is the game that ended, as it ended: a new game started during
+  // the wait after "Game Over" clears the change flags, and a size chosen in
+  // it changes a code, but neither reaches the ended game's entry.
+  void entryIsTheGameThatEnded_data() {
+    QTest::addColumn<bool>("newPaddleSize");
+    QTest::newRow("a new game") << false;
+    QTest::newRow("a new game with another paddle size") << true;
+  }
+  void entryIsTheGameThatEnded() {
+    QFETCH(bool, newPaddleSize);
+    GameFixture f;
+    Window1& w = f.window();
+    ZTMod::ps.speedchoice = 3;
+    ZTMod::ps.ballchoice = 2;
+    ZTMod::ps.paddlechoice = 4;
+    lastBallInPlay(w, 0, 1234);
+    w.ballchangeflag = true;  // the ball size was changed during this game
+    ModalDriver modal;
+    GameOverView view;
+    answerGameOver(modal, view, QStringLiteral("Ended"));
+    bool started = false;
+    f.platform.clock.whilePassing = [&] {
+      if (started) return;
+      started = true;
+      w.FileNew2PaddleGame_Action();
+      if (newPaddleSize) w.PaddleSmall_Action();
+    };
+    w.dooops();
+    f.platform.clock.whilePassing = nullptr;
+    QVERIFY(started);
+    QCOMPARE(view.nameDialogs, 1);
+    QCOMPARE(entryAt(0), (Entry{1234, QStringLiteral("Ended"), 3, 0, 4}));
+    QCOMPARE(entryAt(10).score, 0);
+    // The new game stands, with what was chosen in it.
+    QCOMPARE(w.optionnum, 1);
+    QCOMPARE(ZTMod::ps.paddlechoice, newPaddleSize ? 2 : 4);
+    QCOMPARE(w.paddlechangeflag, newPaddleSize);
+    QVERIFY(!w.ballchangeflag);
+  }
+
   // A ball missed in a corner of a 4-paddle game is lost once: with the last
   // ball the game ends once and nothing is served after it; with balls left
   // the next ball is served and the side test finds it in play.
