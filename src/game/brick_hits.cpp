@@ -31,4 +31,13 @@ BrickHitEvents knockOutBrick(GameState& s, int row, int column) {
   return {kind, kinds::isBonus(kind)};
 }
 
+void changePlainBrickSound(GameState& s, const DrawNumber& draw) {
+  constexpr int kDraws = 10;
+  const std::int64_t old = s.pelloriasoundresourceindex;
+  for (int i = 0; i < kDraws; ++i) {
+    s.pelloriasoundresourceindex = draw(0, kinds::kPlainBrickSounds - 1);
+    if (s.pelloriasoundresourceindex != old) return;
+  }
+}
+
 }  // namespace game

@@ -25,4 +25,9 @@ BonusBrick setBrickTypes(GameState& s, const DrawNumber& draw) {
   return bonus;
 }
 
+void completeField(GameState& s) {
+  s.completedlevelscounter += 1;
+  s.bonusmultiplier = 1;
+}
+
 }  // namespace game

@@ -63,6 +63,17 @@ void sortHighScores(ZTMod::ThePrefsStruct& record, std::int64_t slot) {
   sortFollowing(record, slot, -1);
 }
 
+void clearHighScores(ZTMod::ThePrefsStruct& record, std::int64_t slot) {
+  for (std::int32_t rank = 1; rank <= kRanksPerKind; ++rank) {
+    const std::int32_t i = highScoreIndex(slot, rank);
+    record.highscore.Set(i, 0);
+    record.highballchoice.Set(i, 0);
+    record.highpaddlechoice.Set(i, 0);
+    record.highspeedchoice.Set(i, 0);
+    record.highname.Set(i, QString());
+  }
+}
+
 HighScoreEntry highScoreEntry(const GameState& state, const ZTMod::ThePrefsStruct& record,
                               std::int32_t finalScore) {
   return {record.thedefname.Get(), finalScore, state.speedchangeflag ? 0 : record.speedchoice,

@@ -17,13 +17,23 @@ bool isOver(const GameState& s) {
 
 ClickOutcome clickInGameArea(GameState& s) {
   if (s.goflag != 0) {
-    s.goflag = 0;
+    stopRunning(s);
     return ClickOutcome::Paused;
   }
   // After the last ball only a new game leaves there.
   if (isOver(s)) return ClickOutcome::Ignored;
   s.goflag = 1;
   return ClickOutcome::Running;
+}
+
+bool pauseIfRunning(GameState& s) {
+  if (!isRunning(s)) return false;
+  stopRunning(s);
+  return true;
+}
+
+void stopRunning(GameState& s) {
+  s.goflag = 0;
 }
 
 bool firstServeDue(const GameState& s) {
@@ -68,15 +78,15 @@ void startNewGame(GameState& s, std::int64_t paddles) {
   s.bonusmultiplier = 1;
 }
 
-BallLoss loseBall(GameState& s) {
+BallLoss loseBall(GameState& s, const ZTMod::ThePrefsStruct& record) {
   s.numballs -= 1;
   s.paniccounter = 0;  // the next ball may use the panic key again
   BallLoss loss;
   if (!isOver(s)) return loss;
   loss.gameOver = true;
-  loss.finalScore = s.score;
   loss.newHighScore = isNewHighScore(s.lohiscore, s.score);
   loss.slot = s.optionnum;
+  loss.entry = highScoreEntry(s, record, s.score);
   return loss;
 }
 

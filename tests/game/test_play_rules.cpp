@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The rules of play without a window: the paddle lines where a ball step
-// stops and the paddle test asks, the paddles' answers, the run states, a
-// new game, the first serve, extra balls and a lost ball. This program links
+// stops and the paddle test asks, the paddles' answers, the run states and
+// their changes, a new game, the first serve, extra balls and a lost ball. This program links
 // the game library alone.
 #include <QList>
 #include <QtTest>
@@ -329,6 +329,39 @@ class TestPlayRules : public QObject {
     QCOMPARE(game::isRunning(s), goflagAfter == 1);
   }
 
+  // A pause stops only a running game; stopping leaves any game standing
+  // still. Neither touches the reserve.
+  void pauseAndStop_data() {
+    QTest::addColumn<qint64>("goflag");
+    QTest::addColumn<qint64>("numballs");
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("running") << qint64(1) << qint64(3) << true;
+    QTest::newRow("running the last ball") << qint64(1) << qint64(0) << true;
+    QTest::newRow("not started") << qint64(0) << qint64(5) << false;
+    QTest::newRow("paused") << qint64(0) << qint64(2) << false;
+    QTest::newRow("over") << qint64(0) << qint64(-1) << false;
+  }
+  void pauseAndStop() {
+    QFETCH(qint64, goflag);
+    QFETCH(qint64, numballs);
+    QFETCH(bool, paused);
+    game::GameState s;
+    s.goflag = goflag;
+    s.numballs = numballs;
+    QCOMPARE(game::pauseIfRunning(s), paused);
+    QCOMPARE(s.goflag, qint64(0));
+    QCOMPARE(s.numballs, numballs);
+    game::GameState t;
+    t.goflag = goflag;
+    t.numballs = numballs;
+    game::stopRunning(t);
+    QVERIFY(!game::isRunning(t));
+    QCOMPARE(t.goflag, qint64(0));
+    QCOMPARE(t.numballs, numballs);
+    // Paused, a click runs the game again; over, it does not.
+    QCOMPARE(game::clickInGameArea(t) == game::ClickOutcome::Running, numballs != -1);
+  }
+
   // Whatever the game before left, a new game starts from the same values;
   // the number of paddles gives its kind.
   void startNewGame_data() {
@@ -401,33 +434,51 @@ class TestPlayRules : public QObject {
 
   // ---- Extra balls and a lost ball --------------------------------------
 
+  // The ball due: the first threshold the score has reached whose ball was
+  // not given, in threshold order, only while the reserve has room. Giving
+  // it adds one ball and sets its flag.
   void giveExtraBall_data() {
     QTest::addColumn<int>("score");
     QTest::addColumn<qint64>("reserve");
     QTest::addColumn<int>("flags");
-    QTest::addColumn<bool>("given");
-    QTest::addColumn<int>("flagsAfter");
-    QTest::newRow("2000 with 4") << 2000 << qint64(4) << 0 << true << 0x01;
-    QTest::newRow("1999") << 1999 << qint64(4) << 0 << false << 0;
-    QTest::newRow("5010 with 3: the 2000 ball first") << 5010 << qint64(3) << 0 << true << 0x01;
-    QTest::newRow("27000") << 27000 << qint64(4) << 0x1F << true << 0x3F;
-    QTest::newRow("44000: the last") << 44000 << qint64(0) << 0x7F << true << 0xFF;
-    QTest::newRow("9000 with a full reserve") << 9000 << qint64(5) << 0x03 << false << 0x03;
-    QTest::newRow("all given") << 900000 << qint64(1) << 0xFF << false << 0xFF;
+    QTest::addColumn<int>("due");  // index of the flag due, -1 none
+    QTest::newRow("1999") << 1999 << qint64(4) << 0 << -1;
+    QTest::newRow("2000") << 2000 << qint64(4) << 0 << 0;
+    QTest::newRow("2000 given") << 4999 << qint64(4) << 0x01 << -1;
+    QTest::newRow("5000") << 5000 << qint64(4) << 0x01 << 1;
+    QTest::newRow("5010 with 3: the 2000 ball first") << 5010 << qint64(3) << 0 << 0;
+    QTest::newRow("8999") << 8999 << qint64(4) << 0x03 << -1;
+    QTest::newRow("9000") << 9000 << qint64(4) << 0x03 << 2;
+    QTest::newRow("13999") << 13999 << qint64(4) << 0x07 << -1;
+    QTest::newRow("14000") << 14000 << qint64(4) << 0x07 << 3;
+    QTest::newRow("19999") << 19999 << qint64(4) << 0x0F << -1;
+    QTest::newRow("20000") << 20000 << qint64(4) << 0x0F << 4;
+    QTest::newRow("26999") << 26999 << qint64(4) << 0x1F << -1;
+    QTest::newRow("27000") << 27000 << qint64(4) << 0x1F << 5;
+    QTest::newRow("34999") << 34999 << qint64(4) << 0x3F << -1;
+    QTest::newRow("35000") << 35000 << qint64(4) << 0x3F << 6;
+    QTest::newRow("43999") << 43999 << qint64(4) << 0x7F << -1;
+    QTest::newRow("44000: the last, with none in reserve") << 44000 << qint64(0) << 0x7F << 7;
+    QTest::newRow("all given") << 900000 << qint64(1) << 0xFF << -1;
+    QTest::newRow("9000 with a full reserve") << 9000 << qint64(5) << 0x03 << -1;
+    QTest::newRow("9000 with an empty reserve") << 9000 << qint64(0) << 0x03 << 2;
+    QTest::newRow("last ball out") << 2000 << qint64(-1) << 0 << 0;
   }
   void giveExtraBall() {
     QFETCH(int, score);
     QFETCH(qint64, reserve);
     QFETCH(int, flags);
-    QFETCH(bool, given);
-    QFETCH(int, flagsAfter);
+    QFETCH(int, due);
     game::GameState s;
     s.score = score;
     s.numballs = reserve;
     setFlags(s, flags);
-    QCOMPARE(game::giveExtraBall(s), given);
-    QCOMPARE(s.numballs, given ? reserve + 1 : reserve);
-    QCOMPARE(flagMask(s), flagsAfter);
+    std::int64_t game::GameState::*expected =
+        due < 0 ? nullptr : pelloria::test::kExtraBallFlags[due];
+    QVERIFY(game::dueExtraBall(s) == expected);
+    QCOMPARE(game::giveExtraBall(s), due >= 0);
+    QCOMPARE(s.numballs, due >= 0 ? reserve + 1 : reserve);
+    QCOMPARE(flagMask(s), due >= 0 ? flags | (1 << due) : flags);
   }
 
   void highScoreBar_data() {
@@ -451,6 +502,8 @@ class TestPlayRules : public QObject {
 
   // A lost ball takes one from the reserve; with none left the game is over,
   // and its final score is judged against the bar fetched when it began.
+  // The entry is taken then: the settings codes, 0 where the setting changed
+  // during the game (here the ball size).
   void loseBall_data() {
     QTest::addColumn<qint64>("reserve");
     QTest::addColumn<int>("score");
@@ -485,15 +538,23 @@ class TestPlayRules : public QObject {
     s.optionnum = slot;
     s.paniccounter = 1;
     s.goflag = 1;
-    const game::BallLoss loss = game::loseBall(s);
+    s.ballchangeflag = true;
+    ZTMod::ThePrefsStruct record;
+    record.speedchoice = 4;
+    record.ballchoice = 2;
+    record.paddlechoice = 3;
+    const game::BallLoss loss = game::loseBall(s, record);
     QCOMPARE(s.numballs, reserve - 1);
     QCOMPARE(s.paniccounter, qint64(0));
     QCOMPARE(loss.gameOver, gameOver);
     QCOMPARE(game::isOver(s), gameOver);
     QCOMPARE(loss.newHighScore, newHighScore);
     if (gameOver) {
-      QCOMPARE(loss.finalScore, score);
       QCOMPARE(loss.slot, slot);
+      QCOMPARE(loss.entry.score, score);
+      QCOMPARE(loss.entry.speedchoice, 4);
+      QCOMPARE(loss.entry.ballchoice, 0);
+      QCOMPARE(loss.entry.paddlechoice, 3);
     }
     // The run state is the caller's to change, after its waits.
     QCOMPARE(s.goflag, qint64(1));

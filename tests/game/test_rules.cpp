@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The game's rules without a window: a brick's points and the score's cap,
-// the bonus multiplier, the high-score tables and a new field's kinds. This
-// program links the game library alone.
+// the bonus multiplier, the sound changer, the high-score tables and the
+// settings changed during a game, a cleared field and a new field's kinds.
+// This program links the game library alone.
 #include <QList>
 #include <QString>
 #include <QtTest>
@@ -14,6 +15,12 @@
 #include "game/field_kinds.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
+#include "game/setting_changes.h"
+#include "support/high_score_entries.h"
+
+using pelloria::test::Entry;
+using pelloria::test::entryAt;
+using pelloria::test::store;
 
 namespace {
 
@@ -52,7 +59,18 @@ void fillTable(ZTMod::ThePrefsStruct& record, std::int64_t slot, const QList<int
   }
 }
 
+// The three settings' stored codes and change flags, in the order ball,
+// paddle, speed.
+QList<int> codesOf(const ZTMod::ThePrefsStruct& record) {
+  return {record.ballchoice, record.paddlechoice, record.speedchoice};
+}
+QList<bool> flagsOf(const game::GameState& s) {
+  return {s.ballchangeflag, s.paddlechangeflag, s.speedchangeflag};
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(game::Setting)
 
 class TestRules : public QObject {
   Q_OBJECT
@@ -277,6 +295,129 @@ class TestRules : public QObject {
     }
   }
 
+  // The sort of one kind's table: best first, equal scores in their order,
+  // each entry's five parts together; the other kinds' blocks untouched.
+  void sortHighScores() {
+    ZTMod::ThePrefsStruct record;
+    const QList<Entry> block = {
+        {300, "a300", 1, 2, 3}, {0, "", 0, 0, 0},       {500, "a500", 2, 3, 4},
+        {300, "b300", 3, 4, 1}, {700, "a700", 4, 1, 2}, {0, "", 0, 0, 0},
+        {300, "c300", 0, 1, 2}, {-5, "neg", 1, 1, 1},   {500, "b500", 2, 2, 2},
+        {900, "new", 0, 0, 0},
+    };
+    for (int kind = 0; kind < 3; ++kind) {
+      for (int i = 0; i < 10; ++i) store(record, kind * 10 + i, block[i]);
+    }
+    game::sortHighScores(record, 1);
+    const QList<Entry> sorted = {
+        {900, "new", 0, 0, 0},  {700, "a700", 4, 1, 2}, {500, "a500", 2, 3, 4},
+        {500, "b500", 2, 2, 2}, {300, "a300", 1, 2, 3}, {300, "b300", 3, 4, 1},
+        {300, "c300", 0, 1, 2}, {0, "", 0, 0, 0},       {0, "", 0, 0, 0},
+        {-5, "neg", 1, 1, 1},
+    };
+    for (int i = 0; i < 10; ++i) {
+      QCOMPARE(entryAt(record, i), block[i]);
+      QCOMPARE(entryAt(record, 10 + i), sorted[i]);
+      QCOMPARE(entryAt(record, 20 + i), block[i]);
+    }
+  }
+
+  // Clearing one kind's table empties its ten entries, every part of each;
+  // the other kinds keep theirs.
+  void clearHighScores_data() {
+    QTest::addColumn<int>("slot");
+    QTest::newRow("1 paddle") << 0;
+    QTest::newRow("2 paddles") << 1;
+    QTest::newRow("4 paddles") << 2;
+  }
+  void clearHighScores() {
+    QFETCH(int, slot);
+    ZTMod::ThePrefsStruct record;
+    for (std::int32_t i = 0; i < 30; ++i) store(record, i, {1000 - i, "n", 2, 3, 4});
+    game::clearHighScores(record, slot);
+    for (std::int32_t i = 0; i < 30; ++i) {
+      const Entry expected = i / 10 == slot ? Entry{0, "", 0, 0, 0} : Entry{1000 - i, "n", 2, 3, 4};
+      QCOMPARE(entryAt(record, i), expected);
+    }
+  }
+
+  // A menu choice marks its setting as changed only when the code differs
+  // from the stored one; a flag once set stays. The stored code is left to
+  // the chooser, and the other settings are not touched.
+  void noteSettingChoice_data() {
+    QTest::addColumn<game::Setting>("setting");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<bool>("flagBefore");
+    QTest::addColumn<QList<bool>>("flags");  // ball, paddle, speed
+    // Stored: ball 2, paddle 3, speed 1.
+    QTest::newRow("ball, same code")
+        << game::Setting::Ball << 2 << false << QList<bool>{false, false, false};
+    QTest::newRow("ball, another code")
+        << game::Setting::Ball << 4 << false << QList<bool>{true, false, false};
+    QTest::newRow("paddle, same code")
+        << game::Setting::Paddle << 3 << false << QList<bool>{false, false, false};
+    QTest::newRow("paddle, another code")
+        << game::Setting::Paddle << 1 << false << QList<bool>{false, true, false};
+    QTest::newRow("paddle, same code, already changed")
+        << game::Setting::Paddle << 3 << true << QList<bool>{false, true, false};
+    QTest::newRow("speed, same code")
+        << game::Setting::Speed << 1 << false << QList<bool>{false, false, false};
+    QTest::newRow("speed, another code")
+        << game::Setting::Speed << 2 << false << QList<bool>{false, false, true};
+  }
+  void noteSettingChoice() {
+    QFETCH(game::Setting, setting);
+    QFETCH(int, chosen);
+    QFETCH(bool, flagBefore);
+    QFETCH(QList<bool>, flags);
+    ZTMod::ThePrefsStruct record;
+    record.ballchoice = 2;
+    record.paddlechoice = 3;
+    record.speedchoice = 1;
+    game::GameState s;
+    if (flagBefore) s.paddlechangeflag = true;
+    game::noteSettingChoice(s, record, setting, chosen);
+    QCOMPARE(flagsOf(s), flags);
+    QCOMPARE(codesOf(record), (QList<int>{2, 3, 1}));
+  }
+
+  // A step switch moves its code on, 1 -> 2 -> 3 -> 4 -> 1, stores it and
+  // marks the setting as changed.
+  void stepSetting_data() {
+    QTest::addColumn<game::Setting>("setting");
+    QTest::addColumn<QList<int>>("codesBefore");  // ball, paddle, speed
+    QTest::addColumn<int>("next");
+    QTest::addColumn<QList<bool>>("flags");
+    QTest::newRow("ball 1 to 2") << game::Setting::Ball << QList<int>{1, 4, 4} << 2
+                                 << QList<bool>{true, false, false};
+    QTest::newRow("ball 4 to 1") << game::Setting::Ball << QList<int>{4, 2, 2} << 1
+                                 << QList<bool>{true, false, false};
+    QTest::newRow("paddle 2 to 3")
+        << game::Setting::Paddle << QList<int>{1, 2, 1} << 3 << QList<bool>{false, true, false};
+    QTest::newRow("paddle 4 to 1")
+        << game::Setting::Paddle << QList<int>{1, 4, 1} << 1 << QList<bool>{false, true, false};
+    QTest::newRow("speed 3 to 4") << game::Setting::Speed << QList<int>{2, 2, 3} << 4
+                                  << QList<bool>{false, false, true};
+    QTest::newRow("speed 4 to 1") << game::Setting::Speed << QList<int>{3, 3, 4} << 1
+                                  << QList<bool>{false, false, true};
+  }
+  void stepSetting() {
+    QFETCH(game::Setting, setting);
+    QFETCH(QList<int>, codesBefore);
+    QFETCH(int, next);
+    QFETCH(QList<bool>, flags);
+    ZTMod::ThePrefsStruct record;
+    record.ballchoice = codesBefore[0];
+    record.paddlechoice = codesBefore[1];
+    record.speedchoice = codesBefore[2];
+    game::GameState s;
+    QCOMPARE(game::stepSetting(s, record, setting), next);
+    QList<int> codesAfter = codesBefore;
+    codesAfter[static_cast<int>(setting)] = next;
+    QCOMPARE(codesOf(record), codesAfter);
+    QCOMPARE(flagsOf(s), flags);
+  }
+
   // The bonus brick: its cell from the first two draws, its kind from the
   // fields cleared; every other cell's kind from its own draw.
   void setBrickTypesPlacesTheBonus_data() {
@@ -325,6 +466,69 @@ class TestRules : public QObject {
     QCOMPARE(ranges.mid(200), (QList<int>{0, 1000}));
     // Hits are left alone.
     QCOMPARE(s.BrickHit(row, column), 1);
+  }
+
+  // Each field cleared raises the next field's bonus kind by one, up to the
+  // last, and puts the multiplier back to 1; score and ball stay.
+  void completeField_data() {
+    QTest::addColumn<int>("fieldsCleared");
+    QTest::addColumn<int>("bonusKind");
+    QTest::newRow("none: the first field") << 0 << 4;
+    QTest::newRow("one") << 1 << 5;
+    QTest::newRow("two") << 2 << 6;
+    QTest::newRow("seven") << 7 << 11;
+    QTest::newRow("eight: the last kind") << 8 << 12;
+    QTest::newRow("nine: still the last") << 9 << 12;
+  }
+  void completeField() {
+    QFETCH(int, fieldsCleared);
+    QFETCH(int, bonusKind);
+    game::GameState s;
+    s.score = 1234;
+    s.xpos = 77;
+    s.ydir = -1;
+    for (int field = 0; field < fieldsCleared; ++field) {
+      s.bonusmultiplier = 7;  // a bonus brick of this field was hit
+      game::completeField(s);
+      QCOMPARE(s.bonusmultiplier, qint64(1));
+    }
+    QCOMPARE(s.completedlevelscounter, qint64(fieldsCleared));
+    QCOMPARE(s.score, 1234);
+    QCOMPARE(s.xpos, qint64(77));
+    QCOMPARE(s.ydir, qint64(-1));
+    const game::BonusBrick bonus =
+        game::setBrickTypes(s, [](std::int64_t, std::int64_t) -> std::int64_t { return 5; });
+    QCOMPARE(bonus.kind, bonusKind);
+  }
+
+  // A sound changer draws from the 44 plain-brick sounds until a draw
+  // differs from the current one, ten draws at most.
+  void changePlainBrickSound_data() {
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("drawsTaken");
+    QTest::newRow("first draw differs") << 0 << QList<int>{17} << 17 << 1;
+    QTest::newRow("second draw differs") << 5 << QList<int>{5, 43} << 43 << 2;
+    QTest::newRow("the tenth differs") << 9 << (QList<int>(9, 9) << 0) << 0 << 10;
+    QTest::newRow("ten equal: it stays") << 9 << (QList<int>(10, 9) << 1) << 9 << 10;
+  }
+  void changePlainBrickSound() {
+    QFETCH(int, current);
+    QFETCH(QList<int>, draws);
+    QFETCH(int, after);
+    QFETCH(int, drawsTaken);
+    game::GameState s;
+    s.pelloriasoundresourceindex = current;
+    int taken = 0;
+    bool fromAll44 = true;
+    game::changePlainBrickSound(s, [&](std::int64_t lo, std::int64_t hi) -> std::int64_t {
+      fromAll44 = fromAll44 && lo == 0 && hi == 43;
+      return draws.value(taken++);
+    });
+    QCOMPARE(s.pelloriasoundresourceindex, qint64(after));
+    QCOMPARE(taken, drawsTaken);
+    QVERIFY(fromAll44);
   }
 
   void ordinaryCellsTakeTheKindOfTheirDraw_data() {

@@ -481,13 +481,20 @@ void TestCollisions::clearedFieldIsReplacedBeforeTheLoss() {
   w.numballs = ballsLeft;
   w.xpaddle = 100;
   placeBall(w, 400, 398);
+  auto multipliersShown = std::make_shared<QList<std::int64_t>>();
+  onEachPaint(w.BonusIndicator(),
+              [multipliersShown, &w] { multipliersShown->append(w.bonusmultiplier); });
   struct Seen {
     std::int64_t levels;
     std::int64_t bricks;
+    std::int64_t multiplierShown;
   };
   QList<Seen> atTheLoss;
   f.platform.clock.whilePassing = [&] {
-    if (w.MessageText == lossMessage) atTheLoss.append({w.completedlevelscounter, w.bricks});
+    if (w.MessageText == lossMessage) {
+      atTheLoss.append({w.completedlevelscounter, w.bricks,
+                        multipliersShown->value(multipliersShown->size() - 1)});
+    }
   };
 
   w.checkpaddle();
@@ -500,6 +507,8 @@ void TestCollisions::clearedFieldIsReplacedBeforeTheLoss() {
   QVERIFY(!atTheLoss.isEmpty());
   QCOMPARE(atTheLoss.first().levels, qint64(1));
   QCOMPARE(atTheLoss.first().bricks, qint64(100));
+  // The bonus pane shows the new field's multiplier by then.
+  QCOMPARE(atTheLoss.first().multiplierShown, qint64(1));
   QCOMPARE(w.completedlevelscounter, qint64(1));
   QCOMPARE(w.bricks, qint64(100));
   QCOMPARE(bricksOut(w), 0);

@@ -10,14 +10,15 @@
 
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
-#include "game/high_scores.h"
 #include "support/extra_ball_flags.h"
 #include "support/game_fixture.h"
+#include "support/high_score_entries.h"
 #include "support/modal_driver.h"
 #include "support/test_main.h"
 #include "ui/dialogs/get_high_name_window.h"
 #include "ui/dialogs/high_score_window.h"
 
+using pelloria::test::Entry;
 using pelloria::test::flagMask;
 using pelloria::test::GameFixture;
 using pelloria::test::ModalDriver;
@@ -26,24 +27,10 @@ using pelloria::test::setFlags;
 
 namespace {
 
-struct Entry {
-  std::int32_t score;
-  QString name;
-  std::int32_t speed, ball, paddle;
-  bool operator==(const Entry&) const = default;
-};
+using pelloria::test::entryAt;
 
 void store(std::int32_t index, const Entry& e) {
-  ZTMod::ps.highscore.Set(index, e.score);
-  ZTMod::ps.highname.Set(index, e.name);
-  ZTMod::ps.highspeedchoice.Set(index, e.speed);
-  ZTMod::ps.highballchoice.Set(index, e.ball);
-  ZTMod::ps.highpaddlechoice.Set(index, e.paddle);
-}
-Entry entryAt(const ZTMod::ThePrefsStruct& record, std::int32_t index) {
-  return {record.highscore.Get(index), record.highname.Get(index),
-          record.highspeedchoice.Get(index), record.highballchoice.Get(index),
-          record.highpaddlechoice.Get(index)};
+  pelloria::test::store(ZTMod::ps, index, e);
 }
 Entry entryAt(std::int32_t index) {
   return entryAt(ZTMod::ps, index);
@@ -53,15 +40,6 @@ QList<Entry> allEntries() {
   QList<Entry> all;
   for (std::int32_t i = 0; i < 30; ++i) all.append(entryAt(i));
   return all;
-}
-
-char* toString(const Entry& e) {
-  return QTest::toString(QStringLiteral("{%1 \"%2\" speed %3 ball %4 paddle %5}")
-                             .arg(e.score)
-                             .arg(e.name)
-                             .arg(e.speed)
-                             .arg(e.ball)
-                             .arg(e.paddle));
 }
 
 // What the player saw of the two game-over windows.
@@ -146,49 +124,6 @@ class ScoringTest : public QObject {
   }
 
   // ---- Extra balls ------------------------------------------------------
-
-  // Which ball is due: rows in threshold order, each once per game, only
-  // while the reserve has room.
-  void dueExtraBall_data() {
-    QTest::addColumn<int>("score");
-    QTest::addColumn<int>("reserve");
-    QTest::addColumn<int>("given");  // mask of flags already set
-    QTest::addColumn<int>("due");    // flag index, -1 none
-    QTest::newRow("1999") << 1999 << 4 << 0 << -1;
-    QTest::newRow("2000") << 2000 << 4 << 0 << 0;
-    QTest::newRow("2000 given") << 4999 << 4 << 0x01 << -1;
-    QTest::newRow("5000") << 5000 << 4 << 0x01 << 1;
-    QTest::newRow("5000 before 2000 given") << 5010 << 3 << 0 << 0;
-    QTest::newRow("8999") << 8999 << 4 << 0x03 << -1;
-    QTest::newRow("9000") << 9000 << 4 << 0x03 << 2;
-    QTest::newRow("13999") << 13999 << 4 << 0x07 << -1;
-    QTest::newRow("14000") << 14000 << 4 << 0x07 << 3;
-    QTest::newRow("19999") << 19999 << 4 << 0x0F << -1;
-    QTest::newRow("20000") << 20000 << 4 << 0x0F << 4;
-    QTest::newRow("26999") << 26999 << 4 << 0x1F << -1;
-    QTest::newRow("27000") << 27000 << 4 << 0x1F << 5;
-    QTest::newRow("34999") << 34999 << 4 << 0x3F << -1;
-    QTest::newRow("35000") << 35000 << 4 << 0x3F << 6;
-    QTest::newRow("43999") << 43999 << 4 << 0x7F << -1;
-    QTest::newRow("44000") << 44000 << 4 << 0x7F << 7;
-    QTest::newRow("all given") << 900000 << 0 << 0xFF << -1;
-    QTest::newRow("full reserve") << 9000 << 5 << 0x03 << -1;
-    QTest::newRow("empty reserve") << 9000 << 0 << 0x03 << 2;
-    QTest::newRow("last ball out") << 2000 << -1 << 0 << 0;
-  }
-  void dueExtraBall() {
-    QFETCH(int, score);
-    QFETCH(int, reserve);
-    QFETCH(int, given);
-    QFETCH(int, due);
-    game::GameState s;
-    s.score = score;
-    s.numballs = reserve;
-    setFlags(s, given);
-    std::int64_t game::GameState::*expected =
-        due < 0 ? nullptr : pelloria::test::kExtraBallFlags[due];
-    QVERIFY(game::dueExtraBall(s) == expected);
-  }
 
   // On the game's ticks: one ball per tick at most, each threshold once.
   void extraBallsOnTicks_data() {
@@ -302,40 +237,6 @@ class ScoringTest : public QObject {
   }
 
   // ---- The sort -----------------------------------------------------------
-
-  void sortIsStableDescendingAndKeepsEntriesWhole() {
-    ZTMod::ThePrefsStruct record;
-    const QList<Entry> block = {
-        {300, "a300", 1, 2, 3}, {0, "", 0, 0, 0},       {500, "a500", 2, 3, 4},
-        {300, "b300", 3, 4, 1}, {700, "a700", 4, 1, 2}, {0, "", 0, 0, 0},
-        {300, "c300", 0, 1, 2}, {-5, "neg", 1, 1, 1},   {500, "b500", 2, 2, 2},
-        {900, "new", 0, 0, 0},
-    };
-    auto fill = [&](std::int32_t first) {
-      for (int i = 0; i < 10; ++i) {
-        record.highscore.Set(first + i, block[i].score);
-        record.highname.Set(first + i, block[i].name);
-        record.highspeedchoice.Set(first + i, block[i].speed);
-        record.highballchoice.Set(first + i, block[i].ball);
-        record.highpaddlechoice.Set(first + i, block[i].paddle);
-      }
-    };
-    fill(0);
-    fill(10);
-    fill(20);
-    game::sortHighScores(record, 1);
-    const QList<Entry> sorted = {
-        {900, "new", 0, 0, 0},  {700, "a700", 4, 1, 2}, {500, "a500", 2, 3, 4},
-        {500, "b500", 2, 2, 2}, {300, "a300", 1, 2, 3}, {300, "b300", 3, 4, 1},
-        {300, "c300", 0, 1, 2}, {0, "", 0, 0, 0},       {0, "", 0, 0, 0},
-        {-5, "neg", 1, 1, 1},
-    };
-    for (int i = 0; i < 10; ++i) {
-      QCOMPARE(entryAt(record, i), block[i]);
-      QCOMPARE(entryAt(record, 10 + i), sorted[i]);
-      QCOMPARE(entryAt(record, 20 + i), block[i]);
-    }
-  }
 
   void sortscoresSortsTheCurrentKind() {
     GameFixture f;
@@ -549,6 +450,46 @@ class ScoringTest : public QObject {
     QCOMPARE(w.TheMostRecentHighScore, 1234);
     QCOMPARE(w.optionnum, 1);  // the new game stands
     QCOMPARE(w.score, 0);
+  }
+
+  // The entry is the game that ended, as it ended: a new game started during
+  // the wait after "Game Over" clears the change flags, and a size chosen in
+  // it changes a code, but neither reaches the ended game's entry.
+  void entryIsTheGameThatEnded_data() {
+    QTest::addColumn<bool>("newPaddleSize");
+    QTest::newRow("a new game") << false;
+    QTest::newRow("a new game with another paddle size") << true;
+  }
+  void entryIsTheGameThatEnded() {
+    QFETCH(bool, newPaddleSize);
+    GameFixture f;
+    Window1& w = f.window();
+    ZTMod::ps.speedchoice = 3;
+    ZTMod::ps.ballchoice = 2;
+    ZTMod::ps.paddlechoice = 4;
+    lastBallInPlay(w, 0, 1234);
+    w.ballchangeflag = true;  // the ball size was changed during this game
+    ModalDriver modal;
+    GameOverView view;
+    answerGameOver(modal, view, QStringLiteral("Ended"));
+    bool started = false;
+    f.platform.clock.whilePassing = [&] {
+      if (started) return;
+      started = true;
+      w.FileNew2PaddleGame_Action();
+      if (newPaddleSize) w.PaddleSmall_Action();
+    };
+    w.dooops();
+    f.platform.clock.whilePassing = nullptr;
+    QVERIFY(started);
+    QCOMPARE(view.nameDialogs, 1);
+    QCOMPARE(entryAt(0), (Entry{1234, QStringLiteral("Ended"), 3, 0, 4}));
+    QCOMPARE(entryAt(10).score, 0);
+    // The new game stands, with what was chosen in it.
+    QCOMPARE(w.optionnum, 1);
+    QCOMPARE(ZTMod::ps.paddlechoice, newPaddleSize ? 2 : 4);
+    QCOMPARE(w.paddlechangeflag, newPaddleSize);
+    QVERIFY(!w.ballchangeflag);
   }
 
   // A ball missed in a corner of a 4-paddle game is lost once: with the last

@@ -247,14 +247,9 @@ void HighScoreWindow::ClearButton_Action() {
   if (!Window1::instance().yesnocancel(question)) return;
 
   // In memory only: the file keeps the old entries until the record is next saved.
+  game::clearHighScores(ZTMod::ps, slot);
   QTreeWidget* list = ScoreList();
   for (int rank = 1; rank <= game::kRanksPerKind; ++rank) {
-    const std::int32_t e = game::highScoreIndex(slot, rank);
-    ZTMod::ps.highscore.Set(e, 0);
-    ZTMod::ps.highballchoice.Set(e, 0);
-    ZTMod::ps.highpaddlechoice.Set(e, 0);
-    ZTMod::ps.highspeedchoice.Set(e, 0);
-    ZTMod::ps.highname.Set(e, QString());
     QTreeWidgetItem* item = list->topLevelItem(rank - 1);
     item->setText(0, QString::number(rank));
     for (int column = 1; column < kColumns; ++column) item->setText(column, QString());

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "game/run_control.h"
 #include "ui/main/window1.h"
 
 namespace ui {
@@ -11,8 +12,7 @@ namespace ui {
 // message pane asks for a click into the game area, which alone resumes it.
 // True when the game was running; otherwise nothing happens.
 inline bool pauseIfRunning(Window1& w) {
-  if (w.goflag != 1) return false;
-  w.goflag = 0;
+  if (!game::pauseIfRunning(w)) return false;
   w.showthecursor();
   w.writemess(w.ClickString);
   return true;

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/pelloria_pro.h"
+#include "game/run_control.h"
 #include "platform/application.h"
 #include "platform/pictures.h"
 #include "ui/main/window1.h"
@@ -21,7 +22,7 @@ void installMainWindowHooks(PelloriaPro& app) {
         if (Window1* w = Window1::openInstance()) w->MyTimer()->setEnabled(false);
       },
       [] {
-        if (Window1* w = Window1::openInstance()) w->goflag = 0;
+        if (Window1* w = Window1::openInstance()) game::stopRunning(*w);
       },
   };
 }

@@ -11,6 +11,7 @@
 #include "game/brick_kinds.h"
 #include "game/field_layout.h"
 #include "game/motion_math.h"
+#include "game/run_control.h"
 #include "media/pictures.h"
 #include "ui/main/window1.h"
 
@@ -65,7 +66,7 @@ void Window1::GameArea_Paint(platform::Canvas& c, platform::Graphics& g) {
     oldh = height;
   }
   // A new size while the game stands still: paddles and ball start again.
-  const bool restart = goflag == 0 && changed;
+  const bool restart = !game::isRunning(*this) && changed;
   if (restart) {
     initpaddle();
     MovePaddle();

@@ -15,6 +15,7 @@
 #include "app/pelloria_pro.h"
 #include "app/prefs_rules.h"
 #include "app/zt_mod.h"
+#include "game/run_control.h"
 #include "pause.h"
 #include "platform/application.h"
 #include "ui/main/window1.h"
@@ -99,7 +100,8 @@ void Window1::Event_Deactivate() {
 
 bool Window1::Event_KeyDown(const QString& key) {
   // The panic key; the next tick acts on it.
-  if (goflag == 1 && (key == QLatin1String("P") || key == QLatin1String("p"))) PDownFlag = true;
+  if (game::isRunning(*this) && (key == QLatin1String("P") || key == QLatin1String("p")))
+    PDownFlag = true;
   // Every key counts as dealt with.
   return true;
 }
@@ -110,7 +112,7 @@ void Window1::Event_MouseMove(std::int64_t, std::int64_t) {
 }
 
 void Window1::Event_MouseExit() {
-  if (goflag == 1) centerthemouse();
+  if (game::isRunning(*this)) centerthemouse();
 }
 
 // ---- Qt's events ------------------------------------------------------------

@@ -53,8 +53,7 @@ void Window1::chooserandomdesign() {
 }
 
 void Window1::setbricktypes() {
-  game::setBrickTypes(*this,
-                      [this](std::int64_t lo, std::int64_t hi) { return getrandomnumber(lo, hi); });
+  game::setBrickTypes(*this, randomDraw());
 }
 
 void Window1::dopizzazz() {

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "app/prefs_record.h"
+#include "game/brick_kinds.h"
 #include "media/pictures.h"
 #include "media/sounds.h"
 #include "platform/alerts.h"
@@ -51,6 +52,7 @@ constexpr std::array<SoundAccessor, 44> kPlainBrickSounds = {
     media::s33, media::s34, media::s35, media::s36, media::s37, media::s38, media::s39, media::s40,
     media::s41, media::s42, media::s43, media::s44,
 };
+static_assert(kPlainBrickSounds.size() == game::kinds::kPlainBrickSounds);
 
 }  // namespace
 
@@ -97,6 +99,10 @@ void Window1::initializestuff() {
 std::int64_t Window1::getrandomnumber(std::int64_t lo, std::int64_t hi) {
   if (!theglobrand) throw platform::NilObjectException("the random generator is not made yet");
   return theglobrand->inRange(lo, hi);
+}
+
+game::DrawNumber Window1::randomDraw() {
+  return [this](std::int64_t lo, std::int64_t hi) { return getrandomnumber(lo, hi); };
 }
 
 bool Window1::yesnocancel(const QString& question) {

@@ -6,6 +6,7 @@
 
 #include "app/prefs_rules.h"
 #include "app/zt_mod.h"
+#include "game/setting_changes.h"
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/services.h"
@@ -64,11 +65,10 @@ const std::array<Binding, 27> kBindings{{
 
 using Chooser = void (Window1::*)(std::int64_t, bool);
 
-// A size or speed command: a new value marks the game as played with a
-// changed setting; the chooser runs in every case.
-bool chooseSetting(Window1& window, std::int32_t current, std::int64_t value, bool& changeFlag,
-                   Chooser chooser) {
-  if (current != value) changeFlag = true;
+// A size or speed command: the game library notes a changed setting; the
+// chooser runs in every case.
+bool chooseSetting(Window1& window, game::Setting setting, std::int64_t value, Chooser chooser) {
+  game::noteSettingChoice(window, ZTMod::ps, setting, value);
   (window.*chooser)(value, true);
   return true;
 }
@@ -99,44 +99,40 @@ void Window1::AddMenuHandlers(Window1* target) {
 // ---- Sizes and speed -------------------------------------------------------
 
 bool Window1::BallTiny_Action() {
-  return chooseSetting(*this, ZTMod::ps.ballchoice, 1, ballchangeflag, &Window1::ChooseBallSize);
+  return chooseSetting(*this, game::Setting::Ball, 1, &Window1::ChooseBallSize);
 }
 bool Window1::BallSmall_Action() {
-  return chooseSetting(*this, ZTMod::ps.ballchoice, 2, ballchangeflag, &Window1::ChooseBallSize);
+  return chooseSetting(*this, game::Setting::Ball, 2, &Window1::ChooseBallSize);
 }
 bool Window1::BallLarge_Action() {
-  return chooseSetting(*this, ZTMod::ps.ballchoice, 3, ballchangeflag, &Window1::ChooseBallSize);
+  return chooseSetting(*this, game::Setting::Ball, 3, &Window1::ChooseBallSize);
 }
 bool Window1::BallHuge_Action() {
-  return chooseSetting(*this, ZTMod::ps.ballchoice, 4, ballchangeflag, &Window1::ChooseBallSize);
+  return chooseSetting(*this, game::Setting::Ball, 4, &Window1::ChooseBallSize);
 }
 bool Window1::PaddleHuge_Action() {
-  return chooseSetting(*this, ZTMod::ps.paddlechoice, 4, paddlechangeflag,
-                       &Window1::ChoosePaddleSize);
+  return chooseSetting(*this, game::Setting::Paddle, 4, &Window1::ChoosePaddleSize);
 }
 bool Window1::PaddleLarge_Action() {
-  return chooseSetting(*this, ZTMod::ps.paddlechoice, 3, paddlechangeflag,
-                       &Window1::ChoosePaddleSize);
+  return chooseSetting(*this, game::Setting::Paddle, 3, &Window1::ChoosePaddleSize);
 }
 bool Window1::PaddleSmall_Action() {
-  return chooseSetting(*this, ZTMod::ps.paddlechoice, 2, paddlechangeflag,
-                       &Window1::ChoosePaddleSize);
+  return chooseSetting(*this, game::Setting::Paddle, 2, &Window1::ChoosePaddleSize);
 }
 bool Window1::PaddleTiny_Action() {
-  return chooseSetting(*this, ZTMod::ps.paddlechoice, 1, paddlechangeflag,
-                       &Window1::ChoosePaddleSize);
+  return chooseSetting(*this, game::Setting::Paddle, 1, &Window1::ChoosePaddleSize);
 }
 bool Window1::SpeedSlower_Action() {
-  return chooseSetting(*this, ZTMod::ps.speedchoice, 1, speedchangeflag, &Window1::ChooseSpeed);
+  return chooseSetting(*this, game::Setting::Speed, 1, &Window1::ChooseSpeed);
 }
 bool Window1::SpeedSlow_Action() {
-  return chooseSetting(*this, ZTMod::ps.speedchoice, 2, speedchangeflag, &Window1::ChooseSpeed);
+  return chooseSetting(*this, game::Setting::Speed, 2, &Window1::ChooseSpeed);
 }
 bool Window1::SpeedFast_Action() {
-  return chooseSetting(*this, ZTMod::ps.speedchoice, 3, speedchangeflag, &Window1::ChooseSpeed);
+  return chooseSetting(*this, game::Setting::Speed, 3, &Window1::ChooseSpeed);
 }
 bool Window1::SpeedFaster_Action() {
-  return chooseSetting(*this, ZTMod::ps.speedchoice, 4, speedchangeflag, &Window1::ChooseSpeed);
+  return chooseSetting(*this, game::Setting::Speed, 4, &Window1::ChooseSpeed);
 }
 
 // ---- New games and sound ---------------------------------------------------

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/zt_mod.h"
+#include "game/field_kinds.h"
 #include "game/motion_math.h"
 #include "game/sound_rule.h"
 #include "media/sounds.h"
@@ -60,11 +61,12 @@ void Window1::dothepanic() {
 }
 
 void Window1::levelcomplete() {
-  completedlevelscounter += 1;
+  game::completeField(*this);
   setbricktypes();
   chooserandomdesign();
   initbricks(true);
   GameArea()->refresh();
-  setbonusmultiplier(1);
+  // The multiplier went back to 1 with the field.
+  BonusIndicator()->refresh();
   dopizzazz();
 }

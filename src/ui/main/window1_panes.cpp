@@ -8,6 +8,7 @@
 #include <array>
 
 #include "app/zt_mod.h"
+#include "game/setting_changes.h"
 #include "game/sound_rule.h"
 #include "media/pictures.h"
 #include "media/sounds.h"
@@ -46,16 +47,10 @@ void framedWholePicture(Graphics& g, const Picture& picture) {
   g.drawPictureScaled(picture, 1, 1, g.width() - 2, g.height() - 2);
 }
 
-// One click on a step switch: the code advances 1 -> 2 -> 3 -> 4 -> 1, the
-// change flag records that the setting changed during the game, and the
-// chooser applies the new code.
-void stepSwitch(Window1& w, std::int32_t& code, bool& changed,
-                void (Window1::*choose)(std::int64_t, bool)) {
-  const std::int32_t old = code;
-  code = old + 1;
-  if (code > 4) code = 1;
-  if (code != old) changed = true;
-  (w.*choose)(code, true);
+// One click on a step switch: the game library moves the code on and notes
+// the change; the chooser applies the new code.
+void stepSwitch(Window1& w, game::Setting setting, void (Window1::*choose)(std::int64_t, bool)) {
+  (w.*choose)(game::stepSetting(w, ZTMod::ps, setting), true);
 }
 
 }  // namespace
@@ -199,19 +194,19 @@ bool Window1::StretchableIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t
 
 bool Window1::PaddleSizeIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t) {
   if (ui::pauseIfRunning(*this)) return false;
-  stepSwitch(*this, ZTMod::ps.paddlechoice, paddlechangeflag, &Window1::ChoosePaddleSize);
+  stepSwitch(*this, game::Setting::Paddle, &Window1::ChoosePaddleSize);
   return false;
 }
 
 bool Window1::BallSizeIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t) {
   if (ui::pauseIfRunning(*this)) return false;
-  stepSwitch(*this, ZTMod::ps.ballchoice, ballchangeflag, &Window1::ChooseBallSize);
+  stepSwitch(*this, game::Setting::Ball, &Window1::ChooseBallSize);
   return false;
 }
 
 bool Window1::SpeedIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t) {
   if (ui::pauseIfRunning(*this)) return false;
-  stepSwitch(*this, ZTMod::ps.speedchoice, speedchangeflag, &Window1::ChooseSpeed);
+  stepSwitch(*this, game::Setting::Speed, &Window1::ChooseSpeed);
   return false;
 }
 

@@ -5,15 +5,13 @@
 #include <array>
 
 #include "app/zt_mod.h"
+#include "game/brick_hits.h"
 #include "game/brick_kinds.h"
 #include "game/sound_rule.h"
 #include "media/sounds.h"
 #include "ui/main/window1.h"
 
 namespace {
-
-constexpr std::int64_t kPlainBrickSoundCount = 44;
-constexpr int kSoundChangerDraws = 10;
 
 // The sounds of brick kinds 1..12 but 3, which plays a plain-brick sound.
 const std::array<platform::SoundRef (*)(), 13> kBrickKindSounds = {
@@ -37,11 +35,7 @@ void Window1::playpellorinsound(std::int64_t kind) {
 }
 
 void Window1::changethepelloriasound() {
-  const std::int64_t old = pelloriasoundresourceindex;
-  for (int draw = 0; draw < kSoundChangerDraws; ++draw) {
-    pelloriasoundresourceindex = getrandomnumber(0, kPlainBrickSoundCount - 1);
-    if (pelloriasoundresourceindex != old) return;
-  }
+  game::changePlainBrickSound(*this, randomDraw());
 }
 
 void Window1::SpeakIt(const QString& text) {

@@ -35,7 +35,7 @@ void Window1::checkfreeball() {
 void Window1::dooops() {
   writemess(OopsString);
   playIfSoundOn(media::loseball);
-  const game::BallLoss loss = game::loseBall(*this);
+  const game::BallLoss loss = game::loseBall(*this, ZTMod::ps);
   eraseball();
 
   if (!loss.gameOver) {
@@ -44,12 +44,12 @@ void Window1::dooops() {
     return;
   }
 
-  // Game over. The waits and dialogs below let the player start a new game;
-  // the entry is judged and filed as this game ended.
+  // Game over. The waits and dialogs below let the player start a new game
+  // or change a setting; the entry is the one taken as this game ended.
   writemess(GameOverString);
   playIfSoundOn(media::loseball);
   delay(10);
-  goflag = 0;
+  game::stopRunning(*this);
   showthecursor();
 
   if (!loss.newHighScore) {
@@ -60,8 +60,9 @@ void Window1::dooops() {
   talkarandomgood();
   GetHighNameWindow::instance().ShowModal();
 
-  TheMostRecentHighScore = loss.finalScore;
-  const game::HighScoreEntry entry = game::highScoreEntry(*this, ZTMod::ps, loss.finalScore);
+  game::HighScoreEntry entry = loss.entry;
+  entry.name = ZTMod::ps.thedefname.Get();  // as the name dialog left it
+  TheMostRecentHighScore = entry.score;
   ZTMod::TheMostRecentHighName = entry.name;
   game::fileHighScore(ZTMod::ps, loss.slot, entry);
 

@@ -128,7 +128,7 @@ void Window1::donewgame(std::int64_t paddles) {
   // Stopped only here: the refreshes above also paint what the game area has
   // pending, and that paint restarts the paddles of a stopped game whose area
   // changed size.
-  goflag = 0;
+  game::stopRunning(*this);
   BonusIndicator()->refresh();
   GameArea()->refresh();
   dopizzazz();

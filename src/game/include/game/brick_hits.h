@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "game/field_kinds.h"
 #include "game/game_state.h"
 
 // A brick knocked out by the ball: its points, the score's cap and the bonus
@@ -38,5 +39,10 @@ struct BrickHitEvents {
 // vertically, one brick fewer is left, and the score and the multiplier take
 // the hit.
 BrickHitEvents knockOutBrick(GameState& s, int row, int column);
+
+// A sound-changer brick was hit with sound on: a new plain-brick sound is
+// drawn from all of them, up to ten times until one differs from the
+// current; after ten draws of the current one it stays.
+void changePlainBrickSound(GameState& s, const DrawNumber& draw);
 
 }  // namespace game

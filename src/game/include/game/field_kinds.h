@@ -28,4 +28,9 @@ struct BonusBrick {
 // other cell, row by row. Hits and rectangles are left alone.
 BonusBrick setBrickTypes(GameState& s, const DrawNumber& draw);
 
+// A field was cleared in play: one more completed field, which raises the
+// next field's bonus kind, and the multiplier back to 1. The ball stays as
+// it is.
+void completeField(GameState& s);
+
 }  // namespace game

@@ -63,6 +63,10 @@ inline std::int64_t highScoreBar(const ZTMod::ThePrefsStruct& record, std::int64
 // the other kinds' blocks are not touched.
 void sortHighScores(ZTMod::ThePrefsStruct& record, std::int64_t slot);
 
+// Empties the ten entries of one game kind: score 0, no name, every code 0.
+// The other kinds' blocks are not touched.
+void clearHighScores(ZTMod::ThePrefsStruct& record, std::int64_t slot);
+
 // Whether a game's final score enters the table whose last entry scored
 // `bar`: only a higher score does, so 0 never does.
 constexpr bool isNewHighScore(std::int64_t bar, std::int32_t finalScore) {

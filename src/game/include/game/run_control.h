@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
+#include "app/prefs_record.h"
 #include "game/game_state.h"
+#include "game/high_scores.h"
 
 // The run control's decisions as plain computations on the game state: the
 // run states, a new game, the first serve and a lost ball. The window shows
@@ -25,6 +27,14 @@ enum class ClickOutcome {
   Paused,   // a running game is paused
 };
 ClickOutcome clickInGameArea(GameState& s);
+
+// Pauses a running game where it stands. Returns whether it was running;
+// a game that was not is left as it is.
+bool pauseIfRunning(GameState& s);
+
+// The game stands still: it ended, a new game waits for its first click, or
+// the program is halting.
+void stopRunning(GameState& s);
 
 // A game that runs with a full reserve and no extra ball earned has not had
 // its first ball served yet.
@@ -55,15 +65,18 @@ struct BallLoss {
   // The reserve was empty: the game is over. Otherwise the next ball is to
   // be served.
   bool gameOver = false;
-  // At game over, judged as the game ended: its final score, whether that
-  // enters the table of the game's kind, and the kind's slot.
-  std::int32_t finalScore = 0;
+  // At game over, taken as the game ended, before any wait lets the player
+  // start another: whether its final score enters the table of the game's
+  // kind, the kind's slot, and the entry to file there (the final score and
+  // the settings codes, 0 for a setting changed during the game). The name
+  // is the one the name dialog leaves, given later.
   bool newHighScore = false;
   std::int64_t slot = 0;
+  HighScoreEntry entry;
 };
 // The ball in play is lost: one ball less in reserve, and the panic may be
-// used again.
-BallLoss loseBall(GameState& s);
+// used again. The settings codes come from `record`.
+BallLoss loseBall(GameState& s, const ZTMod::ThePrefsStruct& record);
 
 // After a serve: whether the ball served is the last and the game still
 // runs (a pause or a new game chosen during the serve leaves its own

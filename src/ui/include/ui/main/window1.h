@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/field_kinds.h"
 #include "game/game_state.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
@@ -339,6 +340,9 @@ class Window1 : public QMainWindow, public game::GameState, public Window1View {
   // The level-complete steps: a cleared field is replaced by a new one while
   // the ball stays in play (window1_motion.cpp).
   void levelcomplete();
+  // getrandomnumber as the number source of the game library's rules that
+  // draw (window1_game_setup.cpp).
+  game::DrawNumber randomDraw();
 
   QWidget* content_ = nullptr;
   platform::EdgeLocks* locks_ = nullptr;
