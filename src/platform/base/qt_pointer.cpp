@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QObject>
+#include <QPointer>
 #include <QWindow>
 #include <cstdint>
 #include <optional>
@@ -96,7 +97,7 @@ class MotionWatch final : public QObject {
     std::int64_t untilTick;
   };
   struct Origin {
-    const QObject* window;
+    QPointer<QObject> window;  // cleared when the window goes
     QPoint place;
   };
   std::optional<QPoint> position_;
