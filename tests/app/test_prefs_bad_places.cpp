@@ -102,18 +102,23 @@ class PrefsBadPlacesTest : public QObject {
     QTest::addColumn<Place>("place");
     QTest::addColumn<bool>("loads");  // the file's record is loaded
     QTest::addColumn<bool>("saves");  // a save succeeds
-    QTest::newRow("folder in place of the file") << Place::FolderForFile << false << false;
-    QTest::newRow("file without read rights") << Place::NoReadPermission << false << true;
-    QTest::newRow("1 GiB sparse file") << Place::HugeSparseFile << true << true;
-    QTest::newRow("link to a missing file") << Place::DanglingLink << false << true;
-    QTest::newRow("link into a missing folder") << Place::LinkIntoMissingFolder << false << false;
-    QTest::newRow("named pipe") << Place::NamedPipe << false << true;
-    QTest::newRow("preferences folder is a file") << Place::FolderIsAFile << false << false;
+    // The load moves it aside as the rejected file: only a regular file.
+    QTest::addColumn<bool>("keptAside");
+    QTest::newRow("folder in place of the file") << Place::FolderForFile << false << false << false;
+    QTest::newRow("file without read rights") << Place::NoReadPermission << false << true << true;
+    QTest::newRow("1 GiB sparse file") << Place::HugeSparseFile << true << true << false;
+    QTest::newRow("link to a missing file") << Place::DanglingLink << false << true << false;
+    QTest::newRow("link into a missing folder")
+        << Place::LinkIntoMissingFolder << false << false << false;
+    QTest::newRow("named pipe") << Place::NamedPipe << false << true << false;
+    QTest::newRow("preferences folder is a file")
+        << Place::FolderIsAFile << false << false << false;
   }
   void badPlaces() {
     QFETCH(Place, place);
     QFETCH(bool, loads);
     QFETCH(bool, saves);
+    QFETCH(bool, keptAside);
 
     QTemporaryDir root;
     QVERIFY(root.isValid());
@@ -136,9 +141,10 @@ class PrefsBadPlacesTest : public QObject {
       case Place::NoReadPermission:
         QVERIFY(writeFile(path, customImage()));
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-        // Let the unprivileged loader reach the folder.
+        // Let the unprivileged loader reach the folder and move the file.
         QVERIFY(QFile::setPermissions(root.path(), QFileDevice::Permissions(0x7755)));
         QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7755)));
+        if (geteuid() == 0) QCOMPARE(chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
         break;
       case Place::HugeSparseFile: {
         QVERIFY(writeFile(path, customImage()));
@@ -159,6 +165,12 @@ class PrefsBadPlacesTest : public QObject {
         break;
     }
 
+    const auto somethingThere = [&path] {
+      const QFileInfo entry(path);
+      return entry.exists() || entry.isSymLink();
+    };
+    const bool wasThere = somethingThere();
+
     // Load.
     const qint64 readBefore = pelloria::test::bytesReadSoFar();
     if (place == Place::NoReadPermission) {
@@ -173,6 +185,9 @@ class PrefsBadPlacesTest : public QObject {
       QVERIFY(pelloria::test::bytesReadSoFar() - readBefore < 64 * 1024);
     }
     QCOMPARE(fakes.alerts.beeps, 0);
+    // What is no regular file stays in its place.
+    QCOMPARE(QFileInfo(path + QStringLiteral(".rejected")).isFile(), keptAside);
+    QCOMPARE(somethingThere(), wasThere && !keptAside);
 
     // Save.
     const QFileInfo before(path);

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -39,6 +40,23 @@ constexpr Range kUntouched[] = {{1300, 2550}, {3800, 5050}, {6031, kSize}};
 
 QString prefsPath() {
   return QDir(platform::preferencesFolder()).filePath("PelloriaPro2Prefs");
+}
+
+QString rejectedPath() {
+  return QDir(platform::preferencesFolder()).filePath("PelloriaPro2Prefs.rejected");
+}
+
+// The entries of the preferences folder, by name.
+QStringList folderEntries() {
+  return QDir(platform::preferencesFolder())
+      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The application's open event, without a main window to apply the record to.
+void startTheGame() {
+  App()->fetchMainWindowAndPostPrefs = [] {};
+  App()->Event_Open();
+  App()->fetchMainWindowAndPostPrefs = nullptr;
 }
 
 QByteArray readFile(const QString& path) {
@@ -145,7 +163,9 @@ class PrefsFileTest : public QObject {
  private slots:
   void init() {
     fakes_ = new platform::testing::TestPlatform;
-    QFile::remove(prefsPath());
+    for (const QString& name : folderEntries()) {
+      QFile::remove(QDir(platform::preferencesFolder()).filePath(name));
+    }
     ps = ZTMod::ThePrefsStruct();
   }
   void cleanup() {
@@ -403,26 +423,133 @@ class PrefsFileTest : public QObject {
 
   // The temporary file of a save killed before it could replace the file is
   // removed at the next start once it is a minute old; a younger one may be
-  // another copy's save under way.
+  // another copy's save under way. Nothing else is touched, whatever its
+  // name or age.
+  void startRemovesOldStrayTemporaryFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("seconds");  // its age
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("a save's, an hour old") << "PelloriaPro2Prefs.~saving~aB3xYz" << 3600 << true;
+    QTest::newRow("a save's, two minutes old") << "PelloriaPro2Prefs.~saving~Qw9eR0" << 120 << true;
+    QTest::newRow("a save's, half a minute old")
+        << "PelloriaPro2Prefs.~saving~Qw9eRt" << 30 << false;
+    QTest::newRow("the user's backup") << "PelloriaPro2Prefs.backup" << 3600 << false;
+    QTest::newRow("the user's old123") << "PelloriaPro2Prefs.old123" << 3600 << false;
+    QTest::newRow("the user's copy") << "PelloriaPro2Prefs.copy" << 3600 << false;
+    QTest::newRow("six characters") << "PelloriaPro2Prefs.aB3xYz" << 3600 << false;
+    QTest::newRow("the rejected file") << "PelloriaPro2Prefs.rejected" << 3600 << false;
+    QTest::newRow("five after the mark") << "PelloriaPro2Prefs.~saving~aB3xY" << 3600 << false;
+    QTest::newRow("seven after the mark") << "PelloriaPro2Prefs.~saving~aB3xYzz" << 3600 << false;
+    QTest::newRow("a dot after the mark") << "PelloriaPro2Prefs.~saving~aB.xYz" << 3600 << false;
+    QTest::newRow("text before the name") << "xPelloriaPro2Prefs.~saving~aB3xYz" << 3600 << false;
+    QTest::newRow("another file's") << "Other.~saving~aB3xYz" << 3600 << false;
+  }
   void startRemovesOldStrayTemporaryFiles() {
-    const QDir folder(platform::preferencesFolder());
-    const QStringList names = {"PelloriaPro2Prefs.aB3xYz", "PelloriaPro2Prefs.Qw9eRt",
-                               "PelloriaPro2Prefs.abcdefg", "Other.abcdef"};
-    const int ages[] = {120, 30, 120, 120};
-    for (int i = 0; i < names.size(); ++i) {
-      writeFile(folder.filePath(names[i]), customImage());
-      age(folder.filePath(names[i]), ages[i]);
+    QFETCH(QString, name);
+    QFETCH(int, seconds);
+    QFETCH(bool, removed);
+    const QString path = QDir(platform::preferencesFolder()).filePath(name);
+    writeFile(path, customImage());
+    age(path, seconds);
+    startTheGame();
+    QCOMPARE(QFile::exists(path), !removed);
+    QCOMPARE(readFile(prefsPath()), defaultsImage());
+  }
+
+  // A save killed part-way (here by the file-size limit's signal) leaves its
+  // temporary file and the previous record whole; a start an hour later
+  // removes the one and loads the other.
+  void anInterruptedSaveLeavesWhatTheNextStartRemoves() {
+    writeFile(prefsPath(), customImage());
+    const pid_t child = fork();
+    if (child == 0) {
+      rlimit none{};
+      setrlimit(RLIMIT_CORE, &none);
+      rlimit small{};
+      getrlimit(RLIMIT_FSIZE, &small);
+      small.rlim_cur = 1000;
+      setrlimit(RLIMIT_FSIZE, &small);
+      std::signal(SIGXFSZ, SIG_DFL);
+      ps.setStringValue(defaultsImage());
+      App()->savetheprefs();
+      _exit(0);
     }
-    App()->fetchMainWindowAndPostPrefs = [] {};
-    App()->Event_Open();
-    App()->fetchMainWindowAndPostPrefs = nullptr;
-    QCOMPARE(folder.entryList(QDir::Files, QDir::Name),
-             (QStringList{"Other.abcdef", "PelloriaPro2Prefs", "PelloriaPro2Prefs.Qw9eRt",
-                          "PelloriaPro2Prefs.abcdefg"}));
-    for (const char* name :
-         {"Other.abcdef", "PelloriaPro2Prefs.Qw9eRt", "PelloriaPro2Prefs.abcdefg"}) {
-      QVERIFY(QFile::remove(folder.filePath(name)));
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    const QStringList entries = folderEntries();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.first(), QStringLiteral("PelloriaPro2Prefs"));
+    const QString leftover = QDir(platform::preferencesFolder()).filePath(entries.last());
+    QVERIFY2(entries.last().startsWith("PelloriaPro2Prefs.~saving~"), qPrintable(entries.last()));
+    QCOMPARE(QFileInfo(leftover).size(), 1000);
+    QCOMPARE(readFile(prefsPath()), customImage());
+
+    age(leftover, 3600);
+    startTheGame();
+    QCOMPARE(folderEntries(), QStringList{"PelloriaPro2Prefs"});
+    QCOMPARE(ps.stringValue(), customImage());
+    QCOMPARE(fakes_->alerts.beeps, 0);
+  }
+
+  // A file the start-up rejects is kept, byte for byte, as the rejected copy
+  // (the last one only), and the defaults take its place with one beep.
+  void aRejectedFileIsKeptAside() {
+    // A newer version's file, with its high scores.
+    QByteArray newer = customImage();
+    poke(newer, 0, 4, 201);
+    writeFile(prefsPath(), newer);
+    startTheGame();
+    QCOMPARE(readFile(rejectedPath()), newer);
+    QCOMPARE(readFile(prefsPath()), defaultsOver(newer));
+    QCOMPARE(ps.stringValue(), defaultsOver(newer));
+    QCOMPARE(fakes_->alerts.beeps, 1);
+
+    // The next rejection replaces it.
+    QByteArray narrow = customImage();
+    poke(narrow, 6019, 4, 399);
+    writeFile(prefsPath(), narrow);
+    startTheGame();
+    QCOMPARE(readFile(rejectedPath()), narrow);
+    QCOMPARE(readFile(prefsPath()), defaultsOver(narrow));
+    QCOMPARE(folderEntries(), (QStringList{"PelloriaPro2Prefs", "PelloriaPro2Prefs.rejected"}));
+    QCOMPARE(fakes_->alerts.beeps, 2);
+
+    // A valid file stays where it is, and so does the rejected copy.
+    writeFile(prefsPath(), customImage());
+    startTheGame();
+    QCOMPARE(readFile(rejectedPath()), narrow);
+    QCOMPARE(readFile(prefsPath()), customImage());
+  }
+
+  void aMissingFileMovesNothing() {
+    startTheGame();
+    QCOMPARE(folderEntries(), QStringList{"PelloriaPro2Prefs"});
+    QCOMPARE(readFile(prefsPath()), defaultsImage());
+    QCOMPARE(fakes_->alerts.beeps, 0);
+  }
+
+  // The file is moved by name, so that even one the game may not read is
+  // kept. Run as a user other than root, who reads anything.
+  void anUnreadableFileIsKeptAside() {
+    QTemporaryDir root;
+    QVERIFY(QFile::setPermissions(root.path(), QFileDevice::Permissions(0x7755)));
+    const QString folder = root.path() + "/config";
+    QVERIFY(QDir().mkpath(folder));
+    ScopedConfigHome home(folder);
+    writeFile(prefsPath(), customImage());
+    QVERIFY(QFile::setPermissions(prefsPath(), QFileDevice::Permissions()));
+    if (geteuid() == 0) {
+      QCOMPARE(chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+      QCOMPARE(chown(QFile::encodeName(prefsPath()).constData(), 65534, 65534), 0);
     }
+    QVERIFY(asAnOrdinaryUser([] {
+      return !App()->gettheprefs() && ps.stringValue() == defaultsImage() &&
+             !QFile::exists(prefsPath());
+    }));
+    QVERIFY(QFile::setPermissions(rejectedPath(), QFileDevice::ReadOwner));
+    QCOMPARE(readFile(rejectedPath()), customImage());
+    QCOMPARE(fakes_->alerts.beeps, 0);
   }
 
   // Random, truncated and mutated files: each load ends with the file's own

@@ -493,6 +493,67 @@ class PlatformServicesTest : public QObject {
     QCOMPARE(pointer->position(), expected);
   }
 
+  // Where a window is: its place as Qt has it, until motion over it shows
+  // another (a window manager moved it without telling Qt); a move that Qt
+  // hears of counts again.
+  void windowOriginIsWhereTheMotionOverItSaysItIs_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QPoint>("expected");
+    const QPoint qtsPlace(100, 80);
+    QTest::newRow("nothing seen yet") << QStringList{} << qtsPlace;
+    QTest::newRow("motion where Qt has it") << QStringList{"move 10 20 110 100"} << qtsPlace;
+    QTest::newRow("motion after an unannounced move")
+        << QStringList{"move 10 20 330 100"} << QPoint(320, 80);
+    QTest::newRow("latest motion")
+        << QStringList{"move 10 20 330 100", "move 10 20 335 102"} << QPoint(325, 82);
+    QTest::newRow("a press") << QStringList{"press 10 20 330 100"} << QPoint(320, 80);
+    QTest::newRow("a release") << QStringList{"release 10 20 330 100"} << QPoint(320, 80);
+    QTest::newRow("entering") << QStringList{"enter 10 20 330 100"} << QPoint(320, 80);
+    QTest::newRow("motion over another window") << QStringList{"other 10 20 330 100"} << qtsPlace;
+    QTest::newRow("a move Qt hears of")
+        << QStringList{"move 10 20 330 100", "qtmove 150 90"} << QPoint(150, 90);
+    QTest::newRow("another window's move")
+        << QStringList{"move 10 20 330 100", "othermove 150 90"} << QPoint(320, 80);
+    QTest::newRow("motion after a move Qt heard of")
+        << QStringList{"qtmove 150 90", "move 1 1 401 301"} << QPoint(400, 300);
+  }
+  void windowOriginIsWhereTheMotionOverItSaysItIs() {
+    QFETCH(QStringList, steps);
+    QFETCH(QPoint, expected);
+    auto pointer = qt::makePointer();
+    QWindow window;
+    QWindow other;
+    window.setPosition(100, 80);
+    for (const QString& step : steps) {
+      const QStringList word = step.split(' ');
+      const QPoint local = word.size() == 5 ? QPoint(word[1].toInt(), word[2].toInt()) : QPoint();
+      const QPoint global = word.size() == 5 ? QPoint(word[3].toInt(), word[4].toInt()) : QPoint();
+      const QPoint to = word.size() == 3 ? QPoint(word[1].toInt(), word[2].toInt()) : QPoint();
+      const auto mouse = [&](QEvent::Type type, QWindow& at) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, QPointF(local), QPointF(global), button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(&at, &event);
+      };
+      const auto moved = [&](QWindow& which) {
+        const QPoint old = which.position();
+        which.setPosition(to);
+        QMoveEvent event(to, old);
+        QCoreApplication::sendEvent(&which, &event);
+      };
+      if (word[0] == "move") mouse(QEvent::MouseMove, window);
+      if (word[0] == "press") mouse(QEvent::MouseButtonPress, window);
+      if (word[0] == "release") mouse(QEvent::MouseButtonRelease, window);
+      if (word[0] == "other") mouse(QEvent::MouseMove, other);
+      if (word[0] == "enter") {
+        QEnterEvent event{QPointF(local), QPointF(local), QPointF(global)};
+        QCoreApplication::sendEvent(&window, &event);
+      }
+      if (word[0] == "qtmove") moved(window);
+      if (word[0] == "othermove") moved(other);
+    }
+    QCOMPARE(pointer->windowOrigin(window), expected);
+  }
+
   void doublesRecordWhatHappened() {
     testing::TestPlatform fakes;
     fakes.alerts.answers.enqueue(Answer::Yes);

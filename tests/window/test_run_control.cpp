@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include "support/game_fixture.h"
@@ -447,6 +448,34 @@ class RunControlTest : public QObject {
     w.centerthemouse();
     QCOMPARE(f.platform.pointer.moves.last(), QPoint(355, 340));
     QVERIFY(ZTMod::justcenteredflag);
+  }
+
+  // Leaving the window in play puts the pointer in the middle of the window
+  // where it is now, after a move: also one that a window manager made
+  // without Qt hearing of it, which only the window system tells.
+  void leavingInPlayRecentresOnThePresentPlace_data() {
+    QTest::addColumn<bool>("qtHeardOfIt");
+    QTest::newRow("a move Qt heard of") << true;
+    QTest::newRow("a move Qt did not hear of") << false;
+  }
+  void leavingInPlayRecentresOnThePresentPlace() {
+    QFETCH(bool, qtHeardOfIt);
+    GameFixture f;
+    Window1& w = f.window();
+    w.setLeft(180);
+    w.setTop(119);
+    w.setWidth(700);
+    w.setHeight(580);
+    f.enter(RunState::Running);
+    // Moved 220 pixels to the right.
+    if (qtHeardOfIt) {
+      w.setLeft(400);
+    } else {
+      f.platform.pointer.windowOriginSeen = w.windowHandle()->position() + QPoint(220, 0);
+    }
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&w, &leave);
+    QCOMPARE(f.platform.pointer.moves.last(), QPoint(750, 409));
   }
 
   void closingDuringTheServeEndsCleanly() {

@@ -96,6 +96,10 @@ class TrippingPointer final : public platform::Pointer {
     tripwire().at("pointer.moveTo");
     inner_.moveTo(global);
   }
+  QPoint windowOrigin(const QWindow& window) override {
+    tripwire().at("pointer.windowOrigin");
+    return inner_.windowOrigin(window);
+  }
   void hide() override {
     tripwire().at("pointer.hide");
     inner_.hide();
@@ -340,8 +344,8 @@ std::vector<Place> places() {
        tripAt("pointer.position"),
        {},
        [](Scene& s) { send(&s.window(), mouse(QEvent::MouseMove, &s.window())); }},
-      {"the pointer leaving the window", tripAt("pointer.moveTo"), [](Scene& s) { s.running(); },
-       [](Scene& s) { send(&s.window(), QEvent(QEvent::Leave)); }},
+      {"the pointer leaving the window", tripAt("pointer.windowOrigin"),
+       [](Scene& s) { s.running(); }, [](Scene& s) { send(&s.window(), QEvent(QEvent::Leave)); }},
       {"a command chosen by its key", tripAt("pointer.show"), [](Scene& s) { s.running(); },
        [](Scene&) { send(item("SoundSoundOffOn"), QShortcutEvent(QKeySequence(), 0)); }},
       {"a menu opening", tripAt("pointer.show"), [](Scene& s) { s.running(); },

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <cstdio>
 #include <new>
 
@@ -174,13 +174,18 @@ bool PelloriaPro::checktheprefs() {
 }
 
 bool PelloriaPro::gettheprefs() {
+  // The file once it is known to be there: when it cannot be used, it is
+  // kept aside instead of being overwritten by the defaults.
+  QString present;
   try {
     inittheprefs();
     const QString folder = platform::preferencesFolder();
     if (folder.isEmpty()) throw platform::NilObjectException("no preferences folder");
     const QString path = QDir(folder).filePath(theprefname);
     const QFileInfo entry(path);
+    if (entry.exists()) present = path;
     if (!entry.exists() || !entry.isReadable()) {
+      setRejectedFileAside(present);
       inittheprefs();
       return false;
     }
@@ -188,6 +193,7 @@ bool PelloriaPro::gettheprefs() {
     // the start-up or never end.
     QFile file;  // closed when it goes out of scope, on every path
     if (!platform::openRegularFile(file, path)) {
+      setRejectedFileAside(present);
       inittheprefs();
       return false;
     }
@@ -197,8 +203,28 @@ bool PelloriaPro::gettheprefs() {
   } catch (...) {
     // Whatever went wrong, the game goes on with the defaults.
   }
+  setRejectedFileAside(present);
   inittheprefs();
   return false;
+}
+
+QString PelloriaPro::rejectedFilePath() const {
+  return prefsFilePath() + QStringLiteral(".rejected");
+}
+
+void PelloriaPro::setRejectedFileAside(const QString& path) {
+  // Nothing there, or something that is no file (a folder, a named pipe, a
+  // device): there is nothing of the player's to keep, and no reason to
+  // move what somebody else put there.
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  // A rename, so that it works on a file the game may not read; it replaces
+  // the file of an earlier rejection. Should it fail, the save that follows
+  // in the same folder most likely fails too, and the file stays.
+  platform::renameOver(path, rejectedFilePath());
+}
+
+QString PelloriaPro::temporaryFileMark() {
+  return QStringLiteral(".~saving~");
 }
 
 void PelloriaPro::removeStrayTemporaryFiles() {
@@ -207,9 +233,16 @@ void PelloriaPro::removeStrayTemporaryFiles() {
   // A younger file may be the save of another copy of the game, under way.
   const QDateTime cutOff = QDateTime::currentDateTimeUtc().addSecs(-kStrayTemporaryFileAge);
   const QDir dir(folder);
-  const QStringList strays =
-      dir.entryList({theprefname + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+  // Only the names the game's saves give: a user's own file beside the
+  // preferences ("PelloriaPro2Prefs.backup") is never touched.
+  const QRegularExpression ours(
+      QStringLiteral("^%1[A-Za-z0-9]{%2}$")
+          .arg(QRegularExpression::escape(theprefname + temporaryFileMark()))
+          .arg(platform::kTemporaryNameRandomLength));
+  const QStringList strays = dir.entryList({theprefname + temporaryFileMark() + QLatin1Char('*')},
+                                           QDir::Files | QDir::Hidden);
   for (const QString& name : strays) {
+    if (!ours.match(name).hasMatch()) continue;
     const QFileInfo stray(dir.filePath(name));
     if (stray.lastModified().toUTC() < cutOff) QFile::remove(stray.filePath());
   }
@@ -228,23 +261,9 @@ bool PelloriaPro::savetheprefs() {
       QDir().mkpath(folder);
       // The image goes to a temporary file that replaces the old one only
       // once it is complete, so a failure never leaves a short file.
-      QSaveFile file(path);
-      // Unbuffered, so that a short write (a full disk) shows in write()'s
-      // count: a buffered one can be lost in commit()'s final flush.
-      if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const QByteArray image = ZTMod::ps.stringValue();
-        // A short write sets no error; writing the rest fails and gives the
-        // system's reason.
-        qint64 written = 0;
-        while (written < image.size()) {
-          const qint64 count = file.write(image.constData() + written, image.size() - written);
-          if (count <= 0) break;
-          written += count;
-        }
-        if (written == image.size() && file.size() == image.size() && file.commit()) return true;
-        // An uncommitted QSaveFile removes its temporary file.
+      if (platform::replaceFile(path, ZTMod::ps.stringValue(), temporaryFileMark(), reason)) {
+        return true;
       }
-      reason = file.errorString();
     }
   } catch (const std::exception& e) {
     reason = QString::fromLocal8Bit(e.what());

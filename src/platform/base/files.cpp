@@ -3,6 +3,7 @@
 
 #include "platform/files.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStandardPaths>
+#include <cstddef>
 
 namespace platform {
 namespace {
@@ -19,6 +22,35 @@ namespace {
 QString& resourcesOverride() {
   static QString path;
   return path;
+}
+
+QString systemReason(int error) {
+  return qt_error_string(error);
+}
+
+// Writes all of `bytes` to `fd`. False, with errno set, when that failed.
+bool writeAll(int fd, const QByteArray& bytes) {
+  qsizetype written = 0;
+  while (written < bytes.size()) {
+    const ssize_t count =
+        ::write(fd, bytes.constData() + written, static_cast<std::size_t>(bytes.size() - written));
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    // A short write (a full disk) sets no error; the next one gives the reason.
+    written += count;
+  }
+  return true;
+}
+
+// The file a path names once its links are followed, as far as they lead;
+// the path itself when they lead nowhere.
+QString followLinks(const QString& path) {
+  QFileInfo file(path);
+  int depth = 128;
+  while (--depth > 0 && file.isSymLink()) file.setFile(file.symLinkTarget());
+  return depth > 0 ? file.filePath() : path;
 }
 
 }  // namespace
@@ -74,6 +106,61 @@ bool openRegularFile(QFile& file, const QString& path) {
     return false;
   }
   return true;
+}
+
+bool replaceFile(const QString& path, const QByteArray& bytes, const QString& temporaryMark,
+                 QString& reason) {
+  const QString target = followLinks(path);
+  const QFileInfo old(target);
+  if (old.isDir()) {
+    reason = systemReason(EISDIR);
+    return false;
+  }
+  // The old file's permissions; until they are set, nobody else may read.
+  struct stat oldInfo {};
+  const bool hadFile = ::stat(QFile::encodeName(target).constData(), &oldInfo) == 0;
+  if (hadFile && ::access(QFile::encodeName(target).constData(), W_OK) != 0) {
+    reason = systemReason(errno);
+    return false;
+  }
+  static constexpr char kAlphabet[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  QByteArray temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    QString name = target + temporaryMark;
+    for (int i = 0; i < kTemporaryNameRandomLength; ++i) {
+      name += QLatin1Char(kAlphabet[QRandomGenerator::global()->bounded(62)]);
+    }
+    temporary = QFile::encodeName(name);
+    fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                hadFile ? 0600 : 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    reason = systemReason(errno);
+    return false;
+  }
+  bool ok = writeAll(fd, bytes) && (!hadFile || ::fchmod(fd, oldInfo.st_mode & 07777) == 0) &&
+            ::fsync(fd) == 0;
+  int error = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && ::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    ::unlink(temporary.constData());
+    reason = systemReason(error);
+  }
+  return ok;
+}
+
+bool renameOver(const QString& from, const QString& to) {
+  return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 std::optional<FileStamp> fileStamp(const QString& path) {

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QObject>
+#include <QPointer>
+#include <QWindow>
 #include <cstdint>
 #include <optional>
 
@@ -31,6 +33,15 @@ class MotionWatch final : public QObject {
   // vouches for it now.
   std::optional<QPoint> position() const { return position_; }
 
+  // Where the motion over `window` puts its origin on the screen: the
+  // event's screen position less its place in the window, both as the
+  // server sent them. None when the window has moved as the toolkit knows
+  // since, or no motion was seen over it.
+  std::optional<QPoint> originOf(const QWindow& window) const {
+    if (origin_ && origin_->window == &window) return origin_->place;
+    return std::nullopt;
+  }
+
   // Motion queued before the warp may still come; it is not believed until
   // the warp's own motion arrives, or for a quarter of a second at most
   // (where warping is not allowed, none arrives).
@@ -48,10 +59,15 @@ class MotionWatch final : public QObject {
       case QEvent::MouseMove:
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
-        seen(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+      case QEvent::Enter: {
+        const auto* motion = static_cast<QSinglePointEvent*>(event);
+        seen(motion->globalPosition().toPoint());
+        origin_ = Origin{watched, (motion->globalPosition() - motion->position()).toPoint()};
         break;
-      case QEvent::Enter:
-        seen(static_cast<QEnterEvent*>(event)->globalPosition().toPoint());
+      }
+      case QEvent::Move:
+        // The toolkit knows the window's place again.
+        if (origin_ && origin_->window == watched) origin_.reset();
         break;
       case QEvent::Leave:
       case QEvent::Hide:
@@ -80,8 +96,13 @@ class MotionWatch final : public QObject {
     QPoint target;
     std::int64_t untilTick;
   };
+  struct Origin {
+    QPointer<QObject> window;  // cleared when the window goes
+    QPoint place;
+  };
   std::optional<QPoint> position_;
   std::optional<Warp> warp_;
+  std::optional<Origin> origin_;
 };
 
 class QtPointer final : public Pointer {
@@ -95,6 +116,10 @@ class QtPointer final : public Pointer {
   void moveTo(QPoint global) override {
     QCursor::setPos(global);
     watch_.warpedTo(global);
+  }
+
+  QPoint windowOrigin(const QWindow& window) override {
+    return watch_.originOf(window).value_or(window.position());
   }
 
   // The override cursor is a stack; the flag keeps exactly one entry on it.

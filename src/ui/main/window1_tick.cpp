@@ -4,6 +4,7 @@
 // The game tick, run control, the waits and the pointer.
 #include <QCoreApplication>
 #include <QPointF>
+#include <QWindow>
 
 #include "app/zt_mod.h"
 #include "game/run_control.h"
@@ -214,7 +215,11 @@ void Window1::hidethecursor() {
 }
 
 void Window1::centerthemouse() {
-  const QPointF centre(Left() + Width() / 2.0, Top() + Height() / 2.0);
+  // The window's place as the window system has it now: Left() and Top()
+  // keep the old place after a window manager moved the window unannounced.
+  const QPoint origin =
+      windowHandle() ? platform::pointer().windowOrigin(*windowHandle()) : geometry().topLeft();
+  const QPointF centre(origin.x() + Width() / 2.0, origin.y() + menuBarHeight() + Height() / 2.0);
   platform::pointer().moveTo(QPoint(static_cast<int>(centre.x()), static_cast<int>(centre.y())));
   ZTMod::justcenteredflag = true;
 }

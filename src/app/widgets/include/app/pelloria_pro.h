@@ -63,7 +63,8 @@ class PelloriaPro : public platform::Application {
 
   // Loads the preferences file into ZTMod::ps and validates it. True: the
   // record holds the file's valid content; false: it holds the defaults.
-  // Never throws.
+  // A regular file that is there but cannot be read or fails the check is
+  // moved to rejectedFilePath() first (setRejectedFileAside). Never throws.
   bool gettheprefs();
 
   // Writes ZTMod::ps to the preferences file, creating the folder when it
@@ -76,9 +77,22 @@ class PelloriaPro : public platform::Application {
   // The message of a failed save of the file at `path`.
   static QString saveFailedMessage(const QString& path, const QString& reason);
 
+  // Where a preferences file that was rejected at start is kept, so that
+  // the defaults do not overwrite the player's scores: theprefname +
+  // ".rejected", beside it. It holds the last rejected file only.
+  QString rejectedFilePath() const;
+  // Moves the file at `path` to rejectedFilePath(), replacing an older one,
+  // when it is a regular file (links followed); anything else stays.
+  void setRejectedFileAside(const QString& path);
+
+  // What the names of the save's temporary files add to theprefname before
+  // their six random letters and digits: "PelloriaPro2Prefs.~saving~Ab3xYz".
+  static QString temporaryFileMark();
+
   // Removes the temporary files of saves that were killed before they could
-  // replace the preferences file (theprefname + "." + six characters),
-  // once they are older than kStrayTemporaryFileAge seconds. Run at start.
+  // replace the preferences file (named as temporaryFileMark() says), once
+  // they are older than kStrayTemporaryFileAge seconds. Run at start. Any
+  // other file is left alone.
   void removeStrayTemporaryFiles();
   static constexpr int kStrayTemporaryFileAge = 60;
 

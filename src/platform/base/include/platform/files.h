@@ -33,6 +33,23 @@ void setResourcesFolder(const QString& path);
 // without waiting on it. False when the file is not opened.
 bool openRegularFile(QFile& file, const QString& path);
 
+// Replaces the content of the file at `path` (links followed) with `bytes`,
+// so that it holds either its old content or all of the new, whatever
+// happens: the bytes go to a new file beside it, named after it plus
+// `temporaryMark` plus kTemporaryNameRandomLength random letters and digits,
+// which is synced to disk and then renamed over it, keeping its permissions.
+// A process killed before the rename leaves that temporary file behind.
+// A folder or a file that may not be written in its place is left alone.
+// False on failure, with the system's reason in `reason`; the temporary file
+// is then removed and the old file is as it was.
+bool replaceFile(const QString& path, const QByteArray& bytes, const QString& temporaryMark,
+                 QString& reason);
+inline constexpr int kTemporaryNameRandomLength = 6;
+
+// Renames `from` to `to`, replacing a file already there (a link is renamed
+// itself, not followed). False when that failed.
+bool renameOver(const QString& from, const QString& to);
+
 // One version of a file: its size and modification time.
 struct FileStamp {
   std::int64_t size = 0;

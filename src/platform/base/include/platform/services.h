@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 
+class QWindow;
+
 // The platform services the game calls, each behind a small interface so that
 // tests can put a double in its place. The Qt implementations are used unless
 // a ScopedServices object has installed others.
@@ -34,6 +36,11 @@ class Pointer {
   virtual QPoint position() = 0;
   // Harmless where the windowing system does not allow it.
   virtual void moveTo(QPoint global) = 0;
+  // Where the window's content (inside its frame) begins on the screen now.
+  // A window manager can move a window without telling the toolkit, whose
+  // geometry then stays at the old place; the pointer's motion over the
+  // window since says where it is.
+  virtual QPoint windowOrigin(const QWindow& window) = 0;
   // Application-wide; may be called any number of times in any order.
   virtual void hide() = 0;
   virtual void show() = 0;

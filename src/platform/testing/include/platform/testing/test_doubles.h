@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QWindow>
 #include <functional>
+#include <optional>
 
 #include "platform/services.h"
 
@@ -53,6 +55,9 @@ class FakePointer final : public Pointer {
     moves.append(global);
     position_ = global;
   }
+  QPoint windowOrigin(const QWindow& window) override {
+    return windowOriginSeen.value_or(window.position());
+  }
   void hide() override { hidden_ = true; }
   void show() override { hidden_ = false; }
   bool isHidden() const override { return hidden_; }
@@ -61,6 +66,9 @@ class FakePointer final : public Pointer {
   void setPosition(QPoint global) { position_ = global; }
 
   QList<QPoint> moves;
+  // Where the window system has the windows when that is not where Qt has
+  // them (moved by a window manager that did not tell); none: Qt's place.
+  std::optional<QPoint> windowOriginSeen;
 
  private:
   QPoint position_{500, 400};
