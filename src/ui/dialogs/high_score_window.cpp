@@ -135,6 +135,10 @@ void HighScoreWindow::CreateControls0() {
   header->setSectionsMovable(false);
   header->setStretchLastSection(false);
   header->setSectionResizeMode(QHeaderView::Fixed);
+  // Only the percentages size the columns. Qt's default minimum is the
+  // font's widest glyph and margins (49 pixels in a face such as Noto Sans),
+  // which would widen the rank column and push the last one past the edge.
+  header->setMinimumSectionSize(0);
   // Columns end at whole-pixel edges of the running percentages, so that
   // rounding is spread over the columns.
   const int width = list->width() - 2 * list->frameWidth();
