@@ -19,6 +19,26 @@
 // Small helpers of the secondary windows' tests.
 namespace pelloria::test {
 
+// The font the windows' sizes and places were drawn for: DejaVu Sans at 9
+// points, a bare Qt's default on a host without other fonts. Under a face
+// whose captions need more room a window rightly grows, so a test of the
+// designed geometry sets this font for its own run (the build needs DejaVu
+// Sans, so it is always there) and gives the previous one back after.
+class DesignedFont {
+ public:
+  DesignedFont() : previous_(QApplication::font()) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(9);
+    QApplication::setFont(font);
+  }
+  ~DesignedFont() { QApplication::setFont(previous_); }
+  DesignedFont(const DesignedFont&) = delete;
+  DesignedFont& operator=(const DesignedFont&) = delete;
+
+ private:
+  QFont previous_;
+};
+
 // Carries out the deletions of closed windows now.
 inline void deleteClosedWindows() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

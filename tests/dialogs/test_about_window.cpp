@@ -42,6 +42,7 @@ class AboutWindowTest : public QObject {
   void cleanup() { pelloria::test::closeTopLevelDialogs(); }
 
   void layout() {
+    pelloria::test::DesignedFont designedFont;
     AboutWindow& w = AboutWindow::instance();
     QCOMPARE(w.windowTitle(), QStringLiteral("About Pelloria Pro"));
     QCOMPARE(w.size(), QSize(600, 420));

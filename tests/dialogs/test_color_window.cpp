@@ -99,6 +99,7 @@ class ColorWindowTest : public QObject {
   void cleanup() { pelloria::test::closeTopLevelDialogs(); }
 
   void layout() {
+    pelloria::test::DesignedFont designedFont;
     GameFixture f;
     f.window();
     ColorWindow& w = ColorWindow::instance();

@@ -8,6 +8,7 @@
 
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
+#include "dialogs/dialog_test_support.h"
 #include "media/pictures.h"
 #include "platform/graphics.h"
 #include "support/game_fixture.h"
@@ -55,6 +56,7 @@ class GetHighNameWindowTest : public QObject {
 
  private slots:
   void windowAndControls() {
+    pelloria::test::DesignedFont designedFont;
     GameFixture f;
     f.window();
     GetHighNameWindow& d = GetHighNameWindow::instance();

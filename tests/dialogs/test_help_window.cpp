@@ -73,6 +73,7 @@ class HelpWindowTest : public QObject {
   // A new window shows the program information, at its top, with no topic
   // selected; the topics stand in their order, "Bugs, etc." last.
   void opensOnProgramInfo() {
+    pelloria::test::DesignedFont designedFont;
     HelpWindow& w = HelpWindow::instance();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

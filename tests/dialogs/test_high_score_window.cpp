@@ -63,6 +63,7 @@ class HighScoreWindowTest : public QObject {
 
  private slots:
   void windowAndControls() {
+    pelloria::test::DesignedFont designedFont;
     GameFixture f;
     f.window();
     HighScoreWindow& w = HighScoreWindow::instance();
@@ -101,8 +102,16 @@ class HighScoreWindowTest : public QObject {
     QCOMPARE(list->topLevelItemCount(), 10);
     const QStringList headings = {"#", "Name", "Score", "Speed", "Paddle", "Ball"};
     for (int c = 0; c < 6; ++c) QCOMPARE(list->headerItem()->text(c), headings[c]);
-    // 7 %, 30 %, 18 % and three times 15 % of the width; bold 16-pixel
-    // text in rows 24 pixels high.
+    QVERIFY(w.ListReadyFlag);
+    QVERIFY(&HighScoreWindow::instance() == &w);
+  }
+
+  // In the desktop's own face, whatever it is: 7 %, 30 %, 18 % and three
+  // times 15 % of the width, bold 16-pixel text in rows 24 pixels high.
+  void columnsShareTheListsWidth() {
+    GameFixture f;
+    f.window();
+    QTreeWidget* list = HighScoreWindow::instance().ScoreList();
     const int width = list->viewport()->width();
     const int percents[] = {7, 30, 18, 15, 15, 15};
     for (int c = 0; c < 6; ++c)
@@ -110,8 +119,6 @@ class HighScoreWindowTest : public QObject {
     QVERIFY(list->font().bold());
     QCOMPARE(list->font().pixelSize(), 16);
     QCOMPARE(list->visualItemRect(list->topLevelItem(0)).height(), 24);
-    QVERIFY(w.ListReadyFlag);
-    QVERIFY(&HighScoreWindow::instance() == &w);
   }
 
   void popUpRowFollowsTheGameKind_data() {

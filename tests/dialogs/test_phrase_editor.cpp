@@ -135,6 +135,7 @@ class PhraseEditorTest : public QObject {
     QTest::newRow("losing") << &kLosing;
   }
   void layout() {
+    pelloria::test::DesignedFont designedFont;
     QFETCH(const Side*, side);
     PhraseEditor& w = editorOf(side);
     QCOMPARE(w.windowTitle(), QString::fromLatin1(side->title));

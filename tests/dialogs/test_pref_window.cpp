@@ -46,6 +46,7 @@ class PrefWindowTest : public QObject {
   }
 
   void layout() {
+    pelloria::test::DesignedFont designedFont;
     GameFixture f;
     f.window();
     PrefWindow& w = PrefWindow::instance();

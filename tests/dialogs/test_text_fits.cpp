@@ -41,6 +41,9 @@ namespace {
 
 using Opener = std::function<QWidget&()>;
 
+// The face the windows' sizes were drawn for (at 9 points).
+const QString kDesignedFace = QStringLiteral("DejaVu Sans");
+
 // The cut texts found, each as "control: text (needs N px of M)"; a width
 // unless the text has several lines.
 class CutTexts {
@@ -261,6 +264,7 @@ class TextFitsTest : public QObject {
     QTest::addColumn<Opener>("open");
     QTest::addColumn<QSize>("designed");
     QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("face");
     struct Window {
       const char* name;
       QSize designed;
@@ -281,9 +285,16 @@ class TextFitsTest : public QObject {
          }},
         {"name", {450, 200}, []() -> QWidget& { return GetHighNameWindow::instance(); }},
     };
+    // The face the sizes were drawn for, then the host's default face, which
+    // may rightly grow a window at 9 points too.
     for (const Window& window : windows) {
       for (int points : {9, 11, 14, 18}) {
-        QTest::addRow("%s, %d pt", window.name, points) << window.open << window.designed << points;
+        QTest::addRow("%s, %d pt", window.name, points)
+            << window.open << window.designed << points << kDesignedFace;
+      }
+      for (int points : {9, 14}) {
+        QTest::addRow("%s, %d pt, host face", window.name, points)
+            << window.open << window.designed << points << QString();
       }
     }
   }
@@ -309,7 +320,9 @@ class TextFitsTest : public QObject {
     QFETCH(Opener, open);
     QFETCH(QSize, designed);
     QFETCH(int, points);
+    QFETCH(QString, face);
     QFont font = QApplication::font();
+    if (!face.isEmpty()) font.setFamily(face);
     font.setPointSize(points);
     QApplication::setFont(font);
     GameFixture f;
@@ -322,7 +335,7 @@ class TextFitsTest : public QObject {
     const QStringList cut = cutTextsOf(window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 
-    if (points == 9) {
+    if (points == 9 && face == kDesignedFace) {
       QCOMPARE(window.size(), designed);
     } else {
       QVERIFY(window.width() >= designed.width() && window.height() >= designed.height());
