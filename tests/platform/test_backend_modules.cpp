@@ -195,11 +195,6 @@ class ScriptedBackend final : public modules::AudioBackend {
   std::vector<std::size_t> lengths_;
 };
 
-modules::SpeechEntry speechEntry() {
-  return reinterpret_cast<modules::SpeechEntry>(
-      modules::resolve(modules::folder(), modules::kSpeech, modules::kSpeechEntry));
-}
-
 // The states a voice reported, in order, as names.
 class StateLog {
  public:
@@ -218,6 +213,18 @@ class StateLog {
  private:
   mutable std::mutex mutex_;
   QStringList states_;
+};
+
+// A voice of the real speech module over `backend`, its states logged.
+struct LoggedVoice {
+  StateLog log;  // outlives the voice, which reports to it
+  std::unique_ptr<modules::Voice> voice;
+  explicit LoggedVoice(modules::AudioBackend& backend) {
+    auto entry = reinterpret_cast<modules::SpeechEntry>(
+        modules::resolve(modules::folder(), modules::kSpeech, modules::kSpeechEntry));
+    if (entry) voice.reset(entry(&backend));
+    if (voice) voice->setListener(log.listener());
+  }
 };
 
 }  // namespace
@@ -669,17 +676,14 @@ class BackendModulesTest : public QObject {
   void aVoiceReportsHowItsPhraseEnded() {
     QFETCH(bool, played);
     QFETCH(QString, end);
-    const modules::SpeechEntry entry = speechEntry();
-    QVERIFY(entry);
     ScriptedBackend backend(played);
-    const std::unique_ptr<modules::Voice> voice(entry(&backend));
-    QVERIFY(voice);
-    StateLog log;
-    voice->setListener(log.listener());
-    voice->say(QStringLiteral("Hello"));
-    QTRY_COMPARE_WITH_TIMEOUT(log.states(), (QStringList{"Speaking", end}), 10000);
-    voice->say(QStringLiteral("Again"));
-    QTRY_COMPARE_WITH_TIMEOUT(log.states(), (QStringList{"Speaking", end, "Speaking", end}), 10000);
+    LoggedVoice speaker(backend);
+    QVERIFY(speaker.voice);
+    speaker.voice->say(QStringLiteral("Hello"));
+    QTRY_COMPARE_WITH_TIMEOUT(speaker.log.states(), (QStringList{"Speaking", end}), 10000);
+    speaker.voice->say(QStringLiteral("Again"));
+    QTRY_COMPARE_WITH_TIMEOUT(speaker.log.states(), (QStringList{"Speaking", end, "Speaking", end}),
+                              10000);
     QCOMPARE(backend.phrases.load(), 2);
   }
 
@@ -696,15 +700,11 @@ class BackendModulesTest : public QObject {
   }
   void aPhraseWithoutSamplesEndsAsAnError() {
     QFETCH(QString, text);
-    const modules::SpeechEntry entry = speechEntry();
-    QVERIFY(entry);
     ScriptedBackend backend(true);
-    const std::unique_ptr<modules::Voice> voice(entry(&backend));
-    QVERIFY(voice);
-    StateLog log;
-    voice->setListener(log.listener());
-    voice->say(text);
-    QTRY_COMPARE_WITH_TIMEOUT(log.states(), (QStringList{"Speaking", "Error"}), 10000);
+    LoggedVoice speaker(backend);
+    QVERIFY(speaker.voice);
+    speaker.voice->say(text);
+    QTRY_COMPARE_WITH_TIMEOUT(speaker.log.states(), (QStringList{"Speaking", "Error"}), 10000);
     QCOMPARE(backend.phrases.load(), 0);
 
     modules::AudioBackend* audio = loadBackend();
@@ -732,28 +732,20 @@ class BackendModulesTest : public QObject {
   }
   void aVoiceSpeaksAfterAnotherIsGone() {
     QFETCH(bool, together);
-    const modules::SpeechEntry entry = speechEntry();
-    QVERIFY(entry);
     ScriptedBackend backend(true);
-    std::unique_ptr<modules::Voice> first(entry(&backend));
-    QVERIFY(first);
-    StateLog firstLog;
-    first->setListener(firstLog.listener());
-    first->say(QStringLiteral("Hello"));
-    QTRY_COMPARE_WITH_TIMEOUT(firstLog.states(), (QStringList{"Speaking", "Ready"}), 10000);
-    std::unique_ptr<modules::Voice> second;
-    StateLog log;
+    auto first = std::make_unique<LoggedVoice>(backend);
+    QVERIFY(first->voice);
+    first->voice->say(QStringLiteral("Hello"));
+    QTRY_COMPARE_WITH_TIMEOUT(first->log.states(), (QStringList{"Speaking", "Ready"}), 10000);
+    std::unique_ptr<LoggedVoice> second;
     QStringList states;
     const auto speakWithTheSecond = [&] {
-      if (!second) {
-        second.reset(entry(&backend));
-        if (second) second->setListener(log.listener());
-      }
-      QVERIFY(second);
-      second->say(QStringLiteral("Hello"));
+      if (!second) second = std::make_unique<LoggedVoice>(backend);
+      QVERIFY(second->voice);
+      second->voice->say(QStringLiteral("Hello"));
       states << "Speaking"
              << "Ready";
-      QTRY_COMPARE_WITH_TIMEOUT(log.states(), states, 10000);
+      QTRY_COMPARE_WITH_TIMEOUT(second->log.states(), states, 10000);
     };
     if (together) speakWithTheSecond();
     first.reset();
