@@ -80,10 +80,10 @@ QByteArray wavBytes(const WavShape& s) {
   return "RIFF" + le32(quint32(body.size())) + body;
 }
 
-// A quiet tone, `seconds` long.
-QByteArray longTone(int seconds) {
+// A quiet tone, `ms` milliseconds long.
+QByteArray tone(int ms) {
   WavShape s;
-  s.data.resize(qsizetype(s.rate) * 2 * seconds);
+  s.data.resize(qsizetype(s.rate) * 2 * ms / 1000);
   for (qsizetype i = 0; i + 1 < s.data.size(); i += 2) {
     qToLittleEndian(qint16(((i / 2) % 40 < 20) ? 300 : -300), s.data.data() + i);
   }
@@ -235,16 +235,16 @@ class BackendModulesTest : public QObject {
   QTemporaryDir dir_;
   QString longSound_;
   QString shortSound_;  // plays for a few seconds
-  QString briefSound_;  // plays for a second
+  QString briefSound_;  // plays for a tenth of a second
 
  private slots:
   void initTestCase() {
     QVERIFY(dir_.isValid());
-    longSound_ = writeFile(dir_, QStringLiteral("long.wav"), longTone(kLongSoundSeconds));
+    longSound_ = writeFile(dir_, QStringLiteral("long.wav"), tone(1000 * kLongSoundSeconds));
     QVERIFY(!longSound_.isEmpty());
-    shortSound_ = writeFile(dir_, QStringLiteral("short.wav"), longTone(3));
+    shortSound_ = writeFile(dir_, QStringLiteral("short.wav"), tone(3000));
     QVERIFY(!shortSound_.isEmpty());
-    briefSound_ = writeFile(dir_, QStringLiteral("brief.wav"), longTone(1));
+    briefSound_ = writeFile(dir_, QStringLiteral("brief.wav"), tone(100));
     QVERIFY(!briefSound_.isEmpty());
   }
 
@@ -419,7 +419,7 @@ class BackendModulesTest : public QObject {
   // A sound is decoded at its first play only: its file is not read again.
   void aSoundIsDecodedOnce() {
     QTemporaryDir folder;
-    const QByteArray bytes = longTone(10);
+    const QByteArray bytes = tone(10000);
     const QString path = writeFile(folder, QStringLiteral("once.wav"), bytes);
     QVERIFY(!path.isEmpty());
     ModuleAudio audio(modules::folder());
