@@ -34,6 +34,7 @@
 
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
+#include "helpers/player.h"
 #include "ui/main/window1.h"
 
 namespace {
@@ -109,9 +110,7 @@ class ScriptedGame {
     QCoreApplication::processEvents();
     platform::TimerControl* timer = w_.MyTimer();
     timer->onAction = [this, tick = timer->onAction](platform::TimerControl& t) {
-      const std::int64_t reach = w_.GameArea()->width() - w_.thepaddlesize - 2;
-      w_.xpaddle = std::clamp<std::int64_t>(w_.xpos + w_.theballsize / 2 - w_.thepaddlesize / 2, 2,
-                                            std::max<std::int64_t>(reach, 2));
+      bench::putPaddleUnderBall(w_);
       const std::int64_t last = w_.LastBallMoveTick;
       const bool stepsEveryFiring = !ZTMod::ps.throttled;
       tick(t);

@@ -57,8 +57,10 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc < 2) return 2;
   const int hits = argc > 2 ? std::atoi(argv[2]) : 30;
+  // The monitor keeps its 2-ms buffer whatever server buffer the sound
+  // module is given: PULSE_LATENCY_MSEC would override that too.
   const QByteArray command =
-      "parec --raw --format=s16le --rate=44100 --channels=1 "
+      "env -u PULSE_LATENCY_MSEC parec --raw --format=s16le --rate=44100 --channels=1 "
       "--latency-msec=2 -d " +
       QByteArray(argv[1]) + ".monitor";
   FILE* monitor = popen(command.constData(), "r");

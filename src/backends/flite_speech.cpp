@@ -7,7 +7,6 @@
 extern "C" {
 #include <flite/flite.h>
 cst_voice* register_cmu_us_kal16(const char* voxdir);
-void unregister_cmu_us_kal16(cst_voice* voice);
 }
 
 #include <pthread.h>
@@ -60,12 +59,37 @@ struct Shared {
   }
 };
 
+// flite's voice is one object for the whole process: registering it again
+// hands out the same one, and unregistering frees it under every other
+// user. So it is registered once, by the first voice, and kept for the
+// module's life; its phrases are made one at a time, since flite promises
+// nothing about two threads sharing it.
+struct FliteVoiceObject {
+  std::mutex mutex;
+  cst_voice* voice = nullptr;
+};
+FliteVoiceObject& fliteVoice() {
+  static FliteVoiceObject* const object = [] {
+    auto* made = new FliteVoiceObject;  // never freed: a detached voice's thread may still use it
+    flite_init();
+    // A 16 kHz voice: clearer than the 8 kHz one, and quick to synthesise.
+    made->voice = register_cmu_us_kal16(nullptr);
+    return made;
+  }();
+  return *object;
+}
+
+// The phrase's samples; none when flite made none (an empty phrase, or only
+// blanks or punctuation) or could not make them.
+cst_wave* synthesise(const QByteArray& text) {
+  FliteVoiceObject& flite = fliteVoice();
+  std::lock_guard lock(flite.mutex);
+  return flite.voice ? flite_text_to_wave(text.constData(), flite.voice) : nullptr;
+}
+
 // The voice's thread: one phrase at a time, until told to stop.
 void speak(const std::shared_ptr<Shared>& shared, AudioBackend* audio) {
   pthread_setname_np(pthread_self(), "pelloria-speech");
-  flite_init();
-  // A 16 kHz voice: clearer than the 8 kHz one, and quick to synthesise.
-  cst_voice* voice = register_cmu_us_kal16(nullptr);
   for (;;) {
     QByteArray text;
     {
@@ -75,7 +99,7 @@ void speak(const std::shared_ptr<Shared>& shared, AudioBackend* audio) {
       text = shared->texts.front();
       shared->texts.pop_front();
     }
-    cst_wave* wave = voice ? flite_text_to_wave(text.constData(), voice) : nullptr;
+    cst_wave* wave = synthesise(text);
     if (!wave || wave->num_samples <= 0 || wave->num_channels != 1) {
       if (wave) delete_wave(wave);
       shared->report(State::Error);
@@ -89,7 +113,6 @@ void speak(const std::shared_ptr<Shared>& shared, AudioBackend* audio) {
                          if (auto s = weak.lock()) s->report(played ? State::Ready : State::Error);
                        });
   }
-  if (voice) unregister_cmu_us_kal16(voice);
   std::lock_guard lock(shared->mutex);
   shared->ended = true;
   shared->endedCv.notify_all();

@@ -7,6 +7,7 @@
 // device, so that the caller never waits for it.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <pthread.h>
 
 #include <QByteArray>
 #include <QFile>
@@ -179,6 +180,7 @@ class Device {
   }
 
   void run() {
+    pthread_setname_np(pthread_self(), "pelloria-audio");
     std::unique_lock lock(mutex_);
     while (!quit_) {
       if (!requests_.empty() || !discarded_.empty()) {
@@ -400,9 +402,11 @@ class SdlAudio final : public platform::modules::AudioBackend {
     spec.freq = rate;
     spec.format = AUDIO_S16SYS;
     spec.channels = 1;
-    ClipRef clip = rate > 0 ? device_.convert(spec, reinterpret_cast<const Uint8*>(samples.data()),
-                                              Uint32(samples.size() * sizeof(std::int16_t)))
-                            : nullptr;
+    // No samples: nothing to play, and nothing to report as played.
+    ClipRef clip = rate > 0 && !samples.empty()
+                       ? device_.convert(spec, reinterpret_cast<const Uint8*>(samples.data()),
+                                         Uint32(samples.size() * sizeof(std::int16_t)))
+                       : nullptr;
     if (!clip) {
       done(false);
       return;

@@ -4,12 +4,18 @@
 // Plays a sound through the sound module, or speaks a phrase through the
 // speech module, then ends the program with the application object destroyed
 // first ("after") or still alive ("before"). Prints "playing" once the
-// back-end plays the sound, "speaking" once the phrase was asked for. Exits 0
-// unless something aborts, or 4 when the speech module's thread outlives the
-// application object ("after") or the program's end ("before").
+// back-end plays the sound, "closed" once its device has closed again (with
+// "closed"), "speaking" once the phrase was asked for. Exits 0 unless
+// something aborts; 4 when the speech module's thread outlives the
+// application object ("after") or either module's thread outlives the
+// program's end, so was left running rather than joined; 5 when, with
+// "closed", the modules' part of the end (from main's end to the last exit
+// handler) took a second or more.
 //
 //   backend_exit_order after|before sound WAV
+//   backend_exit_order after|before closed WAV   (ends once the device closed)
 //   backend_exit_order after|before phrase MS   (the event loop runs MS first)
+#include <SDL_mixer.h>
 #include <dirent.h>
 
 #include <QApplication>
@@ -65,22 +71,51 @@ bool aThreadIsNamed(const char* name) {
   return found;
 }
 
-// Whether the speech module's thread is still there, given a moment to
-// leave the task list once joined.
-bool speechThreadRuns() {
+// Whether a thread of that name is still there, given a moment to leave
+// the task list once joined.
+bool threadRuns(const char* name) {
   for (int attempt = 0; attempt < 50; ++attempt) {
-    if (!aThreadIsNamed("pelloria-speech")) return false;
+    if (!aThreadIsNamed(name)) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return true;
 }
 
+// Waits, at most 10 s, for the sound module's thread to close the device
+// after the sound's end.
+bool deviceCloses() {
+  for (int polls = 0; polls < 1000; ++polls) {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// When main ended; the modules stop their threads after it. Timed with
+// "closed" only: a phrase still being made may hold up the speech module's
+// end by design.
+std::chrono::steady_clock::time_point g_mainEnded;
+bool g_timeTheEnd = false;
+
 // Runs last at the program's end, after the modules' own ends.
-void checkSpeechStoppedAtExit() {
-  if (!speechThreadRuns()) return;
-  std::printf("the speech thread outlived the program's end\n");
-  std::fflush(stdout);
-  std::_Exit(4);
+void checkThreadsStoppedAtExit() {
+  const auto took = std::chrono::steady_clock::now() - g_mainEnded;
+  for (const char* name : {"pelloria-speech", "pelloria-audio"}) {
+    if (!threadRuns(name)) continue;
+    std::printf("the thread %s outlived the program's end\n", name);
+    std::fflush(stdout);
+    std::_Exit(4);
+  }
+  if (g_timeTheEnd && took >= std::chrono::seconds(1)) {
+    std::printf("the end took %lld ms\n",
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+    std::fflush(stdout);
+    std::_Exit(5);
+  }
 }
 
 }  // namespace
@@ -88,22 +123,31 @@ void checkSpeechStoppedAtExit() {
 int main(int argc, char** argv) {
   if (argc < 4) return 2;
   const bool appFirst = QByteArray(argv[1]) == "after";
-  const bool phrase = QByteArray(argv[2]) == "phrase";
-  std::atexit(checkSpeechStoppedAtExit);
+  const QByteArray what = argv[2];
+  std::atexit(checkThreadsStoppedAtExit);
   {
     QApplication app(argc, argv);
-    if (phrase) {
+    if (what == "phrase") {
       speakOne();
       QTimer::singleShot(QByteArray(argv[3]).toInt(), &app, &QCoreApplication::quit);
       QApplication::exec();
     } else if (!playOne(QString::fromLocal8Bit(argv[3]))) {
       return 3;
+    } else if (what == "closed") {
+      if (!deviceCloses()) return 3;
+      std::printf("closed\n");
+      std::fflush(stdout);
+      g_timeTheEnd = true;
     }
-    if (!appFirst) std::exit(0);
+    if (!appFirst) {
+      g_mainEnded = std::chrono::steady_clock::now();
+      std::exit(0);
+    }
   }
-  if (speechThreadRuns()) {
+  if (threadRuns("pelloria-speech")) {
     std::printf("the speech thread outlived the application object\n");
     return 4;
   }
+  g_mainEnded = std::chrono::steady_clock::now();
   return 0;
 }

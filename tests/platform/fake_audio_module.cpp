@@ -33,6 +33,10 @@ class FakeSound final : public platform::Sound {
 class FakeBackend final : public platform::modules::AudioBackend {
  public:
   platform::SoundRef open(const QString& path) override {
+    std::unique_lock lock(state().mutex);
+    ++state().decoding;
+    state().released.wait(lock, [] { return !state().holdDecodes; });
+    --state().decoding;
     return std::make_shared<FakeSound>(path);
   }
   void playSamples(std::vector<std::int16_t>, int, std::function<void(bool)> done) override {

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <vector>
 
@@ -23,14 +24,27 @@ struct FakeAudioModule {
   std::atomic<bool> phrasesPlay{true};
 
   std::mutex mutex;
+  std::condition_variable released;
   // Under the mutex: the sounds played, by their file, and when each
-  // phrase's samples arrived.
+  // phrase's samples arrived; while `holdDecodes` is set, a sound's decode
+  // (open) waits, and `decoding` counts the decodes waiting.
   QStringList played;
   std::vector<std::chrono::steady_clock::time_point> phrases;
+  bool holdDecodes = false;
+  int decoding = 0;
+
+  void releaseDecodes() {
+    {
+      std::lock_guard lock(mutex);
+      holdDecodes = false;
+    }
+    released.notify_all();
+  }
 
   void reset() {
     loadMs = 0;
     phrasesPlay = true;
+    releaseDecodes();
     std::lock_guard lock(mutex);
     played.clear();
     phrases.clear();

@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: MIT
 
 // The sound and speech back-ends loaded from their modules: where they are
-// found, silence without them, plays asked for while the module loads, the
-// mixer's rules (a sound restarts rather than overlapping itself, different
+// found, silence without them, plays asked for while the module loads or
+// decodes, the mixer's rules (a sound restarts rather than overlapping itself, different
 // sounds overlap, a few channels, each sound decoded once and whole, a sound
 // that waited too long dropped), the device open only while something plays
 // and opened again after a loss or, after a failed open, a second later, its
 // period, damaged WAV files given to the real decoder, how a phrase's end
-// reaches the speech queue, and a clean end of the program in either order,
-// also while a phrase is made or spoken.
+// reaches the speech queue, phrases without samples, voices after voices,
+// and a clean and prompt end of the program in either order, also while a
+// phrase is made or spoken.
 // SDL's dummy driver stands in for a sound card; a stand-in sound module
 // (fake_audio_module.h) for the module where only the loader is tested.
 #include <SDL.h>
@@ -79,10 +80,10 @@ QByteArray wavBytes(const WavShape& s) {
   return "RIFF" + le32(quint32(body.size())) + body;
 }
 
-// A quiet tone, `seconds` long.
-QByteArray longTone(int seconds) {
+// A quiet tone, `ms` milliseconds long.
+QByteArray tone(int ms) {
   WavShape s;
-  s.data.resize(qsizetype(s.rate) * 2 * seconds);
+  s.data.resize(qsizetype(s.rate) * 2 * ms / 1000);
   for (qsizetype i = 0; i + 1 < s.data.size(); i += 2) {
     qToLittleEndian(qint16(((i / 2) % 40 < 20) ? 300 : -300), s.data.data() + i);
   }
@@ -173,14 +174,25 @@ class ScriptedBackend final : public modules::AudioBackend {
   SoundRef open(const QString&) override { return nullptr; }
   void playSamples(std::vector<std::int16_t> samples, int,
                    std::function<void(bool)> done) override {
-    if (!samples.empty()) ++phrases;
+    if (!samples.empty()) {
+      ++phrases;
+      std::lock_guard lock(mutex_);
+      lengths_.push_back(samples.size());
+    }
     done(played_);
   }
   bool finishPending(int) override { return true; }
+  // The number of samples of each phrase handed on, in order.
+  std::vector<std::size_t> lengths() const {
+    std::lock_guard lock(mutex_);
+    return lengths_;
+  }
   std::atomic<int> phrases{0};
 
  private:
   const bool played_;
+  mutable std::mutex mutex_;
+  std::vector<std::size_t> lengths_;
 };
 
 // The states a voice reported, in order, as names.
@@ -203,6 +215,18 @@ class StateLog {
   QStringList states_;
 };
 
+// A voice of the real speech module over `backend`, its states logged.
+struct LoggedVoice {
+  StateLog log;  // outlives the voice, which reports to it
+  std::unique_ptr<modules::Voice> voice;
+  explicit LoggedVoice(modules::AudioBackend& backend) {
+    auto entry = reinterpret_cast<modules::SpeechEntry>(
+        modules::resolve(modules::folder(), modules::kSpeech, modules::kSpeechEntry));
+    if (entry) voice.reset(entry(&backend));
+    if (voice) voice->setListener(log.listener());
+  }
+};
+
 }  // namespace
 
 class BackendModulesTest : public QObject {
@@ -211,14 +235,17 @@ class BackendModulesTest : public QObject {
   QTemporaryDir dir_;
   QString longSound_;
   QString shortSound_;  // plays for a few seconds
+  QString briefSound_;  // plays for a tenth of a second
 
  private slots:
   void initTestCase() {
     QVERIFY(dir_.isValid());
-    longSound_ = writeFile(dir_, QStringLiteral("long.wav"), longTone(kLongSoundSeconds));
+    longSound_ = writeFile(dir_, QStringLiteral("long.wav"), tone(1000 * kLongSoundSeconds));
     QVERIFY(!longSound_.isEmpty());
-    shortSound_ = writeFile(dir_, QStringLiteral("short.wav"), longTone(3));
+    shortSound_ = writeFile(dir_, QStringLiteral("short.wav"), tone(3000));
     QVERIFY(!shortSound_.isEmpty());
+    briefSound_ = writeFile(dir_, QStringLiteral("brief.wav"), tone(100));
+    QVERIFY(!briefSound_.isEmpty());
   }
 
   void theModulesLieBesideTheExecutableFolder() {
@@ -311,6 +338,36 @@ class BackendModulesTest : public QObject {
     QCOMPARE(playedSoFar().size(), played ? 2 : 1);
   }
 
+  // While the loader decodes the sounds that waited for the module, a play
+  // asked for meanwhile returns at once (the UI thread never waits for a
+  // decode) and starts after them.
+  void aPlayDuringADecodeDoesNotWaitForIt() {
+    const FakeAudioFolder standIn;
+    QVERIFY(standIn.ready());
+    pelloria::test::FakeAudioModule* fake = standIn.fake;
+    const auto underTheLock = [fake](auto read) {
+      std::lock_guard lock(fake->mutex);
+      return read();
+    };
+    {
+      std::lock_guard lock(fake->mutex);
+      fake->holdDecodes = true;
+    }
+    ModuleAudio audio(standIn.path());
+    const SoundRef first = audio.open(longSound_);
+    const SoundRef second = audio.open(shortSound_);
+    QVERIFY(first && second);
+    first->play();
+    QTRY_COMPARE_WITH_TIMEOUT(underTheLock([fake] { return fake->decoding; }), 1, 10000);
+    auto asked = std::async(std::launch::async, [&second] { second->play(); });
+    const bool returned = asked.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    fake->releaseDecodes();
+    asked.wait();
+    QVERIFY2(returned, "a play waited for a decode");
+    QVERIFY(audio.waitForBackend(60000));
+    QCOMPARE(underTheLock([fake] { return fake->played; }), (QStringList{longSound_, shortSound_}));
+  }
+
   // The first play loads the module and opens the device; that play is not
   // lost. The sound starts over when played again while it plays.
   void aSoundRestartsAndDifferentSoundsOverlap() {
@@ -362,7 +419,7 @@ class BackendModulesTest : public QObject {
   // A sound is decoded at its first play only: its file is not read again.
   void aSoundIsDecodedOnce() {
     QTemporaryDir folder;
-    const QByteArray bytes = longTone(10);
+    const QByteArray bytes = tone(10000);
     const QString path = writeFile(folder, QStringLiteral("once.wav"), bytes);
     QVERIFY(!path.isEmpty());
     ModuleAudio audio(modules::folder());
@@ -619,19 +676,83 @@ class BackendModulesTest : public QObject {
   void aVoiceReportsHowItsPhraseEnded() {
     QFETCH(bool, played);
     QFETCH(QString, end);
-    auto entry = reinterpret_cast<modules::SpeechEntry>(
-        modules::resolve(modules::folder(), modules::kSpeech, modules::kSpeechEntry));
-    QVERIFY(entry);
     ScriptedBackend backend(played);
-    const std::unique_ptr<modules::Voice> voice(entry(&backend));
-    QVERIFY(voice);
-    StateLog log;
-    voice->setListener(log.listener());
-    voice->say(QStringLiteral("Hello"));
-    QTRY_COMPARE_WITH_TIMEOUT(log.states(), (QStringList{"Speaking", end}), 10000);
-    voice->say(QStringLiteral("Again"));
-    QTRY_COMPARE_WITH_TIMEOUT(log.states(), (QStringList{"Speaking", end, "Speaking", end}), 10000);
+    LoggedVoice speaker(backend);
+    QVERIFY(speaker.voice);
+    speaker.voice->say(QStringLiteral("Hello"));
+    QTRY_COMPARE_WITH_TIMEOUT(speaker.log.states(), (QStringList{"Speaking", end}), 10000);
+    speaker.voice->say(QStringLiteral("Again"));
+    QTRY_COMPARE_WITH_TIMEOUT(speaker.log.states(), (QStringList{"Speaking", end, "Speaking", end}),
+                              10000);
     QCOMPARE(backend.phrases.load(), 2);
+  }
+
+  // A phrase of which flite makes no samples is not played: it ends as an
+  // error, though the sound module would play anything it is given, and
+  // nothing reaches the sound module. The sound module itself plays no
+  // phrase without samples, and the sound playing meanwhile goes on.
+  void aPhraseWithoutSamplesEndsAsAnError_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("a blank") << " ";
+    QTest::newRow("dots") << "...";
+    QTest::newRow("exclamation marks") << "!!!";
+  }
+  void aPhraseWithoutSamplesEndsAsAnError() {
+    QFETCH(QString, text);
+    ScriptedBackend backend(true);
+    LoggedVoice speaker(backend);
+    QVERIFY(speaker.voice);
+    speaker.voice->say(text);
+    QTRY_COMPARE_WITH_TIMEOUT(speaker.log.states(), (QStringList{"Speaking", "Error"}), 10000);
+    QCOMPARE(backend.phrases.load(), 0);
+
+    modules::AudioBackend* audio = loadBackend();
+    QVERIFY(audio);
+    const SoundRef sound = audio->open(longSound_);
+    QVERIFY(sound);
+    QVERIFY(playsAloneOnAnOpenDevice(*audio, sound));
+    const Outcome phrase;
+    audio->playSamples({}, 16000, phrase.callback());
+    QVERIFY(audio->finishPending(60000));
+    QCOMPARE(phrase(), 0);
+    QVERIFY(deviceOpen());
+    QCOMPARE(Mix_Playing(-1), 1);
+  }
+
+  // flite's voice is one for the whole process: a voice made after another,
+  // or beside it (and speaking before the other goes), still speaks once
+  // the other is gone, and says the same phrase the same way. (Freeing
+  // flite's voice with the first shows here as a crash at times, and
+  // always under the address sanitizer.)
+  void aVoiceSpeaksAfterAnotherIsGone_data() {
+    QTest::addColumn<bool>("together");
+    QTest::newRow("one after the other") << false;
+    QTest::newRow("the second made while the first lives") << true;
+  }
+  void aVoiceSpeaksAfterAnotherIsGone() {
+    QFETCH(bool, together);
+    ScriptedBackend backend(true);
+    auto first = std::make_unique<LoggedVoice>(backend);
+    QVERIFY(first->voice);
+    first->voice->say(QStringLiteral("Hello"));
+    QTRY_COMPARE_WITH_TIMEOUT(first->log.states(), (QStringList{"Speaking", "Ready"}), 10000);
+    std::unique_ptr<LoggedVoice> second;
+    QStringList states;
+    const auto speakWithTheSecond = [&] {
+      if (!second) second = std::make_unique<LoggedVoice>(backend);
+      QVERIFY(second->voice);
+      second->voice->say(QStringLiteral("Hello"));
+      states << "Speaking"
+             << "Ready";
+      QTRY_COMPARE_WITH_TIMEOUT(second->log.states(), states, 10000);
+    };
+    if (together) speakWithTheSecond();
+    first.reset();
+    speakWithTheSecond();
+    const std::vector<std::size_t> lengths = backend.lengths();
+    QCOMPARE(lengths.size(), std::size_t(together ? 3 : 2));
+    for (std::size_t length : lengths) QCOMPARE(length, lengths[0]);
   }
 
   // Through the speech queue: after a phrase that could not be played the
@@ -703,9 +824,11 @@ class BackendModulesTest : public QObject {
     }
   }
 
-  // The program's end closes the device and stops the speech module's
-  // thread, whether the application object is gone by then or still there,
-  // and whether a sound plays or a phrase is being made or spoken.
+  // The program's end closes the device and stops the sound and speech
+  // modules' threads, joining them, whether the application object is gone
+  // by then or still there, and whether a sound plays, the device has
+  // closed after it (the sound module's end then takes well under a
+  // second), or a phrase is being made or spoken.
   void theProgramEndsCleanlyWithSoundPlaying_data() {
     QTest::addColumn<QString>("order");
     QTest::addColumn<QString>("what");
@@ -717,6 +840,12 @@ class BackendModulesTest : public QObject {
     QTest::newRow("sound, application object still there")
         << "before"
         << "sound" << longSound_ << QByteArray("playing");
+    QTest::newRow("device closed, application object gone first")
+        << "after"
+        << "closed" << briefSound_ << QByteArray("playing\nclosed");
+    QTest::newRow("device closed, application object still there")
+        << "before"
+        << "closed" << briefSound_ << QByteArray("playing\nclosed");
     QTest::newRow("phrase being made, application object gone first")
         << "after"
         << "phrase"

@@ -111,12 +111,21 @@ void ModuleAudio::Loader::play(const std::shared_ptr<ModuleSound>& sound) {
 }
 
 void ModuleAudio::Loader::opened(modules::AudioBackend* backend) {
-  std::lock_guard lock(mutex_);
-  if (backend) {
+  // The waiting sounds are decoded and started outside the lock, so that a
+  // play asked for meanwhile only joins the queue; the back-end is handed
+  // out once the queue is empty, so that the plays keep their order and
+  // only this thread decodes until then.
+  std::unique_lock lock(mutex_);
+  while (backend && !waiting_.empty()) {
+    std::vector<Waiting> waiting;
+    waiting.swap(waiting_);
+    lock.unlock();
     const auto now = SteadyClock::now();
-    for (const Waiting& w : waiting_) {
+    for (const Waiting& w : waiting) {
       if (now - w.askedAt <= kStaleAfter) w.sound->playOn(*backend);
     }
+    waiting.clear();
+    lock.lock();
   }
   waiting_.clear();
   backend_.store(backend, std::memory_order_release);
