@@ -34,10 +34,10 @@ void noteSettingChoice(GameState& s, const ZTMod::ThePrefsStruct& record, Settin
 }
 
 std::int32_t stepSetting(GameState& s, ZTMod::ThePrefsStruct& record, Setting setting) {
-  const std::int32_t old = record.*rowOf(setting).code;
-  const std::int32_t next = old >= 4 ? 1 : old + 1;
+  std::int32_t& code = record.*rowOf(setting).code;
+  const std::int32_t next = code >= 4 ? 1 : code + 1;
   noteSettingChoice(s, record, setting, next);
-  record.*rowOf(setting).code = next;
+  code = next;
   return next;
 }
 
