@@ -26,6 +26,7 @@ build_packages=(
   libsdl2-mixer-dev
   flite1-dev
   libjpeg62-turbo-dev
+  libxcb1-dev # asking the X server where the window is
   fonts-dejavu-core fonts-dejavu-extra # the font files the pictures' lettering is drawn with
 )
 test_packages=(
@@ -34,7 +35,7 @@ test_packages=(
   strace desktop-file-utils # the tests of the installed game and of its desktop entry
   appstream # appstreamcli: the test of the software-centre metadata
   git reuse # the licence test (reuse lint, in a git checkout)
-  libbenchmark-dev libxcb1-dev # the benchmarks under bench/
+  libbenchmark-dev # the benchmarks under bench/
 )
 
 # What is needed, by the libraries' and tools' own names.
@@ -44,11 +45,12 @@ build_needs=(
   "SDL2_mixer"
   "flite (with its US English voices)"
   "libjpeg-turbo (libjpeg)"
+  "libxcb"
   "the DejaVu fonts: DejaVuSans.ttf, DejaVuSans-Bold.ttf, DejaVuSansCondensed-Bold.ttf, DejaVuSerif-Bold.ttf"
 )
 test_needs=(
   "for the tests: xvfb-run (Xvfb, xauth), strace, desktop-file-validate, appstreamcli, git, reuse, PulseAudio (pulseaudio, pactl, parec), sox"
-  "for the benchmarks: Google Benchmark and libxcb"
+  "for the benchmarks: Google Benchmark"
 )
 
 packages=("${build_packages[@]}")

@@ -47,6 +47,7 @@ bool firstServeDue(const GameState& s) {
 bool takeFirstServe(GameState& s) {
   if (!firstServeDue(s)) return false;
   s.numballs -= 1;
+  clearChangeFlags(s);
   return true;
 }
 
@@ -67,6 +68,7 @@ std::int64_t optionnumFor(std::int64_t paddles) {
 }
 
 void startNewGame(GameState& s, std::int64_t paddles) {
+  s.gamenumber += 1;
   s.optionnum = optionnumFor(paddles);
   s.score = 0;
   s.numballs = s.maxballs;
@@ -78,12 +80,17 @@ void startNewGame(GameState& s, std::int64_t paddles) {
   s.bonusmultiplier = 1;
 }
 
+bool sameGame(const GameState& s, std::int64_t number) {
+  return s.gamenumber == number;
+}
+
 BallLoss loseBall(GameState& s, const ZTMod::ThePrefsStruct& record) {
   s.numballs -= 1;
   s.paniccounter = 0;  // the next ball may use the panic key again
   BallLoss loss;
   if (!isOver(s)) return loss;
   loss.gameOver = true;
+  stopRunning(s);
   loss.newHighScore = isNewHighScore(s.lohiscore, s.score);
   loss.slot = s.optionnum;
   loss.entry = highScoreEntry(s, record, s.score);

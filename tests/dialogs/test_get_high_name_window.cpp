@@ -208,17 +208,23 @@ class GetHighNameWindowTest : public QObject {
     QCOMPARE(ZTMod::ps.thedefname.Get(), QStringLiteral("Kim"));
   }
 
+  // The kind of the game that ended, whatever game was chosen since.
   void iconFollowsTheGameKind_data() {
+    QTest::addColumn<int>("ended");
     QTest::addColumn<int>("optionnum");
     QTest::addColumn<int>("expectedIcon");  // 0 ztp1, 1 ztp2, 2 ztp4
-    QTest::newRow("1 paddle") << 0 << 0;
-    QTest::newRow("2 paddles") << 1 << 1;
-    QTest::newRow("4 paddles") << 2 << 2;
+    QTest::newRow("1 paddle") << 0 << 0 << 0;
+    QTest::newRow("2 paddles") << 1 << 1 << 1;
+    QTest::newRow("4 paddles") << 2 << 2 << 2;
+    QTest::newRow("1 paddle, a 4-paddle game chosen since") << 0 << 2 << 0;
+    QTest::newRow("2 paddles, a 1-paddle game chosen since") << 1 << 0 << 1;
   }
   void iconFollowsTheGameKind() {
+    QFETCH(int, ended);
     QFETCH(int, optionnum);
     QFETCH(int, expectedIcon);
     GameFixture f;
+    f.window().TheMostRecentHighSlot = ended;
     f.window().optionnum = optionnum;
     GetHighNameWindow& d = GetHighNameWindow::instance();
     const QImage shown = d.Canvas1()->grab().toImage().convertToFormat(QImage::Format_RGB32);

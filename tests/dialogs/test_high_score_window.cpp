@@ -165,8 +165,10 @@ class HighScoreWindowTest : public QObject {
     QCOMPARE(rowTexts(list, 5), (L{"6", "Eve", "40", "Fast", "Huge", "Small"}));
   }
 
-  // After a new entry, the first row from rank 10 up whose score and name
-  // both match; rank 1 when none does or when the window is not shown for one.
+  // After a new entry, the table of the game that ended with it (a new game
+  // of another kind may have been chosen since) and the first row from rank
+  // 10 up whose score and name both match; rank 1 when none does. Shown not
+  // for a new entry: the kind of the game in play and rank 1.
   void highlightedRow_data() {
     QTest::addColumn<bool>("hilite");
     QTest::addColumn<qint64>("recentScore");
@@ -187,7 +189,8 @@ class HighScoreWindowTest : public QObject {
     QFETCH(int, expectedRow);
     GameFixture f;
     Window1& main = f.window();
-    main.optionnum = 2;
+    main.optionnum = 0;
+    main.TheMostRecentHighSlot = 2;
     store({20, 500, QStringLiteral("Ann"), 1, 1, 1});
     store({21, 500, QStringLiteral("Ann"), 2, 2, 2});
     store({22, 300, QStringLiteral("Sam"), 3, 3, 3});
@@ -196,6 +199,8 @@ class HighScoreWindowTest : public QObject {
     main.TheMostRecentHighScore = recentScore;
     ZTMod::TheMostRecentHighName = recentName;
     HighScoreWindow& w = HighScoreWindow::instance();
+    QCOMPARE(w.PaddleTypeMenu()->currentIndex(), hilite ? 2 : 0);
+    QCOMPARE(w.ScoreList()->topLevelItem(0)->text(1), hilite ? QStringLiteral("Ann") : QString());
     QCOMPARE(selectedRow(w.ScoreList()), expectedRow);
     main.HiliteTheHighScoreFlag = false;
     ZTMod::TheMostRecentHighName.clear();

@@ -388,8 +388,14 @@ class TestPlayRules : public QObject {
     s.bonusmultiplier = 6;
     s.PDownFlag = true;
     s.LastBallMoveTick = 77;
+    s.gamenumber = 41;
 
     game::startNewGame(s, paddles);
+
+    // A game of its own: whatever waited in the one before can tell.
+    QCOMPARE(s.gamenumber, qint64(42));
+    QVERIFY(!game::sameGame(s, 41));
+    QVERIFY(game::sameGame(s, 42));
 
     QCOMPARE(s.optionnum, optionnum);
     QCOMPARE(s.score, 0);
@@ -427,9 +433,15 @@ class TestPlayRules : public QObject {
     game::GameState s;
     s.numballs = numballs;
     setFlags(s, flags);
+    s.ballchangeflag = s.paddlechangeflag = s.speedchangeflag = true;
     QCOMPARE(game::takeFirstServe(s), taken);
     QCOMPARE(s.numballs, taken ? numballs - 1 : numballs);
     QCOMPARE(flagMask(s), flags);
+    // Settings chosen before the first serve do not mark the game; later
+    // ones do.
+    QCOMPARE(s.ballchangeflag, !taken);
+    QCOMPARE(s.paddlechangeflag, !taken);
+    QCOMPARE(s.speedchangeflag, !taken);
   }
 
   // ---- Extra balls and a lost ball --------------------------------------
@@ -556,8 +568,10 @@ class TestPlayRules : public QObject {
       QCOMPARE(loss.entry.ballchoice, 0);
       QCOMPARE(loss.entry.paddlechoice, 3);
     }
-    // The run state is the caller's to change, after its waits.
-    QCOMPARE(s.goflag, qint64(1));
+    // A game that is over stops at once; a lost ball with more in reserve
+    // plays on.
+    QCOMPARE(s.goflag, gameOver ? qint64(0) : qint64(1));
+    QCOMPARE(game::isRunning(s), !gameOver);
   }
 
   // After a serve, "Last Ball!" is due for the last ball of a game that

@@ -26,9 +26,9 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/pelloria-install-deps-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 build_list=(cmake ninja-build g++ make pkg-config qt6-base-dev libsdl2-mixer-dev flite1-dev
-  libjpeg62-turbo-dev fonts-dejavu-core fonts-dejavu-extra)
+  libjpeg62-turbo-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra)
 test_list=(pulseaudio pulseaudio-utils sox xvfb xauth strace desktop-file-utils appstream git
-  reuse libbenchmark-dev libxcb1-dev)
+  reuse libbenchmark-dev)
 # Targets, whether they need the test list, and what more they ask for.
 targets=(run no "" build no "" test yes "" test-sanitize yes "" fuzz no clang
   format-check no clang-format)

@@ -516,6 +516,10 @@ class PlatformServicesTest : public QObject {
         << QStringList{"move 10 20 330 100", "othermove 150 90"} << QPoint(320, 80);
     QTest::newRow("motion after a move Qt heard of")
         << QStringList{"qtmove 150 90", "move 1 1 401 301"} << QPoint(400, 300);
+    // Off the screen there is no place to go to, whatever motion said.
+    const QPoint none(-1, -1);
+    QTest::newRow("minimised") << QStringList{"move 10 20 330 100", "minimise"} << none;
+    QTest::newRow("hidden") << QStringList{"move 10 20 330 100", "hide"} << none;
   }
   void windowOriginIsWhereTheMotionOverItSaysItIs() {
     QFETCH(QStringList, steps);
@@ -524,6 +528,7 @@ class PlatformServicesTest : public QObject {
     QWindow window;
     QWindow other;
     window.setPosition(100, 80);
+    window.show();
     for (const QString& step : steps) {
       const QStringList word = step.split(' ');
       const QPoint local = word.size() == 5 ? QPoint(word[1].toInt(), word[2].toInt()) : QPoint();
@@ -550,8 +555,10 @@ class PlatformServicesTest : public QObject {
       }
       if (word[0] == "qtmove") moved(window);
       if (word[0] == "othermove") moved(other);
+      if (word[0] == "minimise") window.setWindowStates(Qt::WindowMinimized);
+      if (word[0] == "hide") window.hide();
     }
-    QCOMPARE(pointer->windowOrigin(window), expected);
+    QCOMPARE(pointer->windowOrigin(window).value_or(QPoint(-1, -1)), expected);
   }
 
   void doublesRecordWhatHappened() {

@@ -161,6 +161,31 @@ class PanesTest : public QObject {
     Window1& w = f.window();
     w.numballs = numballs;
     w.BallsBackgroundChangeFlag = flashing;
+    showsDiscs(w, numballs, flashing);
+  }
+
+  // While a ball is served the pane counts it with the reserve.
+  void theBallBeingServedShowsWithTheReserve_data() {
+    QTest::addColumn<qint64>("numballs");
+    QTest::addColumn<qint64>("shown");
+    QTest::newRow("the first of five") << qint64(4) << qint64(5);
+    QTest::newRow("the last") << qint64(0) << qint64(1);
+  }
+  void theBallBeingServedShowsWithTheReserve() {
+    QFETCH(qint64, numballs);
+    QFETCH(qint64, shown);
+    GameFixture f;
+    Window1& w = f.window();
+    w.numballs = numballs;
+    w.BallBeingServed = true;
+    w.BallsBackgroundChangeFlag = true;
+    showsDiscs(w, shown, true);
+  }
+
+ private:
+  // The balls pane: framed in black, `numballs` discs of their colours over
+  // a white or, flashing, grey ground.
+  static void showsDiscs(Window1& w, qint64 numballs, bool flashing) {
     const QImage image = render(w.BallsIndicator());
     QVERIFY(framedInBlack(image));
     const QRgb background = flashing ? 0xFF999999 : kWhite;
@@ -183,6 +208,7 @@ class PanesTest : public QObject {
     }
   }
 
+ private slots:
   void theMessageIsCentredOnItsBaseline_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("lowestInk");  // the baseline's row, below it the descenders

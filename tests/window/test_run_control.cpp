@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "game/run_control.h"
 #include "support/game_fixture.h"
 #include "support/test_main.h"
 
@@ -28,7 +29,11 @@ class ReservePaints : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) paints.append({w_.BallsBackgroundChangeFlag, w_.numballs});
+    // The balls the pane shows: the reserve, and the ball being served
+    // (test_panes checks the discs each draws).
+    if (event->type() == QEvent::Paint) {
+      paints.append({w_.BallsBackgroundChangeFlag, w_.numballs + (w_.BallBeingServed ? 1 : 0)});
+    }
     return false;
   }
 
@@ -244,6 +249,8 @@ class RunControlTest : public QObject {
     };
     if (firstServe) {
       f.tick();
+    } else if (newGame) {
+      QVERIFY_THROWS_EXCEPTION(Window1::GameLeft, w.dooops());
     } else {
       w.dooops();
     }
@@ -452,14 +459,19 @@ class RunControlTest : public QObject {
 
   // Leaving the window in play puts the pointer in the middle of the window
   // where it is now, after a move: also one that a window manager made
-  // without Qt hearing of it, which only the window system tells.
+  // without Qt hearing of it, which only the window system tells. A window
+  // being minimised or hidden keeps the pointer where it is.
   void leavingInPlayRecentresOnThePresentPlace_data() {
-    QTest::addColumn<bool>("qtHeardOfIt");
-    QTest::newRow("a move Qt heard of") << true;
-    QTest::newRow("a move Qt did not hear of") << false;
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QPoint>("centre");  // (-1, -1): the pointer stays
+    QTest::newRow("a move Qt heard of") << "qt move" << QPoint(750, 409);
+    QTest::newRow("a move Qt did not hear of") << "unannounced move" << QPoint(750, 409);
+    QTest::newRow("minimised") << "minimised" << QPoint(-1, -1);
+    QTest::newRow("taken off the screen unannounced") << "unannounced hide" << QPoint(-1, -1);
   }
   void leavingInPlayRecentresOnThePresentPlace() {
-    QFETCH(bool, qtHeardOfIt);
+    QFETCH(QString, change);
+    QFETCH(QPoint, centre);
     GameFixture f;
     Window1& w = f.window();
     w.setLeft(180);
@@ -468,14 +480,24 @@ class RunControlTest : public QObject {
     w.setHeight(580);
     f.enter(RunState::Running);
     // Moved 220 pixels to the right.
-    if (qtHeardOfIt) {
-      w.setLeft(400);
-    } else {
+    if (change == QLatin1String("qt move")) w.setLeft(400);
+    if (change == QLatin1String("unannounced move")) {
       f.platform.pointer.windowOriginSeen = w.windowHandle()->position() + QPoint(220, 0);
     }
+    if (change == QLatin1String("minimised")) w.setWindowState(Qt::WindowMinimized);
+    if (change == QLatin1String("unannounced hide")) f.platform.pointer.windowHiddenSeen = true;
+    f.platform.pointer.moves.clear();
+    ZTMod::justcenteredflag = false;
+    QVERIFY(game::isRunning(w));
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&w, &leave);
-    QCOMPARE(f.platform.pointer.moves.last(), QPoint(750, 409));
+    if (centre == QPoint(-1, -1)) {
+      QVERIFY(f.platform.pointer.moves.isEmpty());
+      QVERIFY(!ZTMod::justcenteredflag);
+    } else {
+      QCOMPARE(f.platform.pointer.moves, QList<QPoint>{centre});
+      QVERIFY(ZTMod::justcenteredflag);
+    }
   }
 
   void closingDuringTheServeEndsCleanly() {
@@ -504,8 +526,8 @@ class RunControlTest : public QObject {
     GameFixture f;
     QPointer<Window1> w = &f.window();
     QTimer::singleShot(0, w, [w] { w->close(); });
-    w->delay(30);
-    // The handler that waited goes on and lets events run once more: the
+    QVERIFY_THROWS_EXCEPTION(Window1::GameLeft, w->delay(30));
+    // The handler that waited unwinds and lets events run once more: the
     // window must still be there for it.
     QCoreApplication::processEvents();
     QVERIFY(!w.isNull());

@@ -324,8 +324,8 @@ class ScoringTest : public QObject {
     ModalDriver modal;
     GameOverView view;
     answerGameOver(modal, view, QStringLiteral("Winner"));
-    // The end waits 10 ticks with "Game Over" shown, before the game stops
-    // and the pointer comes back.
+    // The game stops with its last ball; the end waits 10 ticks with "Game
+    // Over" shown before the pointer comes back.
     QStringList whileWaiting;
     f.platform.clock.whilePassing = [&] {
       whileWaiting << QStringLiteral("%1, goflag %2, pointer %3")
@@ -336,7 +336,7 @@ class ScoringTest : public QObject {
     w.dooops();
     f.platform.clock.whilePassing = nullptr;
 
-    QCOMPARE(whileWaiting, QStringList(10, QStringLiteral("Game Over, goflag 1, pointer hidden")));
+    QCOMPARE(whileWaiting, QStringList(10, QStringLiteral("Game Over, goflag 0, pointer hidden")));
     QCOMPARE(w.numballs, -1);
     QCOMPARE(w.goflag, 0);
     QVERIFY(!f.platform.pointer.isHidden());
@@ -442,7 +442,8 @@ class ScoringTest : public QObject {
     GameOverView view;
     answerGameOver(modal, view, QStringLiteral("Kept"), [&w] { w.FileNew2PaddleGame_Action(); });
     const QList<Entry> before = allEntries();
-    w.dooops();
+    // The rest of the tick was the ended game's.
+    QVERIFY_THROWS_EXCEPTION(Window1::GameLeft, w.dooops());
     QList<Entry> expected = before;
     expected[0] = {1234, QStringLiteral("Kept"), ZTMod::ps.speedchoice, ZTMod::ps.ballchoice,
                    ZTMod::ps.paddlechoice};
@@ -479,7 +480,7 @@ class ScoringTest : public QObject {
       w.FileNew2PaddleGame_Action();
       if (newPaddleSize) w.PaddleSmall_Action();
     };
-    w.dooops();
+    QVERIFY_THROWS_EXCEPTION(Window1::GameLeft, w.dooops());
     f.platform.clock.whilePassing = nullptr;
     QVERIFY(started);
     QCOMPARE(view.nameDialogs, 1);

@@ -96,7 +96,7 @@ class TrippingPointer final : public platform::Pointer {
     tripwire().at("pointer.moveTo");
     inner_.moveTo(global);
   }
-  QPoint windowOrigin(const QWindow& window) override {
+  std::optional<QPoint> windowOrigin(const QWindow& window) override {
     tripwire().at("pointer.windowOrigin");
     return inner_.windowOrigin(window);
   }

@@ -14,6 +14,7 @@
 
 #include "platform/qt_services.h"
 #include "platform/services.h"
+#include "x11_window_place.h"
 
 namespace platform::qt {
 namespace {
@@ -118,8 +119,16 @@ class QtPointer final : public Pointer {
     watch_.warpedTo(global);
   }
 
-  QPoint windowOrigin(const QWindow& window) override {
-    return watch_.originOf(window).value_or(window.position());
+  std::optional<QPoint> windowOrigin(const QWindow& window) override {
+    if (!window.isVisible() || (window.windowStates() & Qt::WindowMinimized)) return std::nullopt;
+    if (const std::optional<QPoint> seen = watch_.originOf(window)) return seen;
+    // No motion since the toolkit last heard of the window's place: the
+    // window system knows better, also whether the window is still shown.
+    if (const std::optional<X11WindowPlace> asked = askX11WindowPlace(window)) {
+      if (!asked->viewable) return std::nullopt;
+      return asked->origin;
+    }
+    return window.position();
   }
 
   // The override cursor is a stack; the flag keeps exactly one entry on it.

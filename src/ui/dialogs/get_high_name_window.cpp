@@ -88,8 +88,9 @@ void GetHighNameWindow::NameText_Open() {
 }
 
 void GetHighNameWindow::Canvas1_Paint(platform::Canvas&, platform::Graphics& g) {
-  // The kind of the game just finished.
-  paintGameKindIcon(g, Window1::instance().optionnum);
+  // The kind of the game just finished, even when a new game of another
+  // kind was chosen since.
+  paintGameKindIcon(g, Window1::instance().TheMostRecentHighSlot);
 }
 
 void GetHighNameWindow::reject() {}

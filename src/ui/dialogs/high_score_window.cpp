@@ -54,6 +54,13 @@ class GridDelegate final : public QStyledItemDelegate {
   }
 };
 
+// The game kind the window opens with: after a new entry the kind of the
+// game that ended with it (a new game chosen meanwhile may be of another),
+// otherwise the kind of the game in the main window.
+std::int64_t kindShownFirst(const Window1& main) {
+  return main.HiliteTheHighScoreFlag ? main.TheMostRecentHighSlot : main.optionnum;
+}
+
 // The game-kind slot shown for a row of the pop-up menu.
 std::int64_t slotOfRow(int row) {
   return row == 0 ? 0 : row == 1 ? 1 : 2;
@@ -179,7 +186,7 @@ void HighScoreWindow::PushButton1_Action() {
 
 void HighScoreWindow::PaddleTypeMenu_Open() {
   ListReadyFlag = false;
-  PaddleTypeMenu()->setCurrentIndex(static_cast<int>(Window1::instance().optionnum));
+  PaddleTypeMenu()->setCurrentIndex(static_cast<int>(kindShownFirst(Window1::instance())));
   Canvas1()->refresh();
   Canvas2()->refresh();
 }
@@ -201,14 +208,15 @@ void HighScoreWindow::ScoreList_Open() {
   ListReadyFlag = true;
 
   Window1& main = Window1::instance();
-  fillthehighscorelist(main.optionnum);
+  const std::int64_t kind = kindShownFirst(main);
+  fillthehighscorelist(kind);
 
   // After a new entry, its row: the first match from rank 10 up, so that of
   // two equal entries the newer (lower) one is chosen. Otherwise rank 1.
   int selected = 0;
   if (main.HiliteTheHighScoreFlag) {
     for (int n = game::kRanksPerKind - 1; n >= 0; --n) {
-      const std::int32_t e = game::highScoreIndex(main.optionnum, n + 1);
+      const std::int32_t e = game::highScoreIndex(kind, n + 1);
       if (ZTMod::ps.highscore.Get(e) == main.TheMostRecentHighScore &&
           ZTMod::ps.highname.Get(e) == ZTMod::TheMostRecentHighName) {
         selected = n;

@@ -4,6 +4,7 @@
 #include "ui/main/window1.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QPointer>
 #include <array>
 #include <iterator>
@@ -236,6 +237,11 @@ void Window1::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
   if (!event->isAccepted()) return;
   if (openWindow() == this) openWindow() = nullptr;
+  // Its modal windows (a dialog, a message) end with it, so that whatever
+  // waits on one sees the close.
+  for (QDialog* dialog : findChildren<QDialog*>()) {
+    if (dialog->isVisible()) dialog->done(QDialog::Rejected);
+  }
   // Closed inside a wait, the window still has a handler running on it: the
   // outermost wait releases it when it ends (see delay), and every wait ends
   // at once from now on.

@@ -117,8 +117,9 @@ void Window1::BallsIndicator_Paint(Canvas&, Graphics& g) {
   g.setForeColor(blackcolor);
   g.drawRect(0, 0, g.width(), g.height());
   const QColor discColours[] = {redcolor, greencolor, bluecolor, cyancolor, magentacolor};
+  const std::int64_t shown = numballs + (BallBeingServed ? 1 : 0);
   for (int i = 1; i <= 5; ++i) {
-    if (numballs < i) break;
+    if (shown < i) break;
     g.setForeColor(discColours[i - 1]);
     g.fillOval(20 * i - 16, 9, 14, 14);
     g.setForeColor(blackcolor);

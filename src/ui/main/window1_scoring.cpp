@@ -44,34 +44,49 @@ void Window1::dooops() {
     return;
   }
 
-  // Game over. The waits and dialogs below let the player start a new game
-  // or change a setting; the entry is the one taken as this game ended.
+  // Game over; the game stopped with its last ball. The pause and the
+  // dialogs below let the player start a new game or change a setting: what
+  // they show and file is the game that ended, as it ended. Only a close
+  // ends them early; the entry is then filed with the name on offer and
+  // nothing more opens.
+  const WaitScope scope(*this);
+  const std::int64_t endedGame = gamenumber;
   writemess(GameOverString);
   playIfSoundOn(media::loseball);
-  delay(10);
-  game::stopRunning(*this);
-  showthecursor();
+  bool open = waitTicks(10, std::nullopt);
+  if (open) showthecursor();
 
-  if (!loss.newHighScore) {
+  if (loss.newHighScore) {
+    if (open) {
+      playIfSoundOn(media::highscore);
+      talkarandomgood();
+      TheMostRecentHighSlot = loss.slot;
+      GetHighNameWindow::instance().ShowModal();
+      open = !waitsMustEnd();
+    }
+
+    game::HighScoreEntry entry = loss.entry;
+    entry.name = ZTMod::ps.thedefname.Get();  // as the name dialog left it
+    TheMostRecentHighScore = entry.score;
+    TheMostRecentHighSlot = loss.slot;
+    ZTMod::TheMostRecentHighName = entry.name;
+    game::fileHighScore(ZTMod::ps, loss.slot, entry);
+
+    // On disk at once, so that no crash or failed save at close can lose it.
+    App()->savetheprefs();
+
+    if (open) {
+      HiliteTheHighScoreFlag = true;
+      HighScoreWindow::instance().ShowModal();
+      HiliteTheHighScoreFlag = false;
+    }
+  } else if (open) {
     talkarandombad();
-    return;
   }
-  playIfSoundOn(media::highscore);
-  talkarandomgood();
-  GetHighNameWindow::instance().ShowModal();
 
-  game::HighScoreEntry entry = loss.entry;
-  entry.name = ZTMod::ps.thedefname.Get();  // as the name dialog left it
-  TheMostRecentHighScore = entry.score;
-  ZTMod::TheMostRecentHighName = entry.name;
-  game::fileHighScore(ZTMod::ps, loss.slot, entry);
-
-  // On disk at once, so that no crash or failed save at close can lose it.
-  App()->savetheprefs();
-
-  HiliteTheHighScoreFlag = true;
-  HighScoreWindow::instance().ShowModal();
-  HiliteTheHighScoreFlag = false;
+  // A new game chosen meanwhile stands as it was made: the rest of the tick
+  // was the ended game's.
+  if (!game::sameGame(*this, endedGame)) throw GameLeft{};
 }
 
 void Window1::sortscores() {

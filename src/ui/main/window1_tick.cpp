@@ -43,29 +43,29 @@ void Window1::MyTimer_Action(platform::TimerControl&) {
 
   if (!game::isRunning(*this)) return;
 
-  if (game::takeFirstServe(*this)) {
-    serveball();
-    // Settings changed before the first serve do not mark the game's score.
-    game::clearChangeFlags(*this);
-    // The rest of the tick runs whatever the serve's waits let happen.
-  }
+  try {
+    if (game::takeFirstServe(*this)) serveball();
 
-  if (PDownFlag) {
-    dothepanic();
-    PDownFlag = false;
-  }
-
-  checkfreeball();
-
-  if (ZTMod::ps.throttled) {
-    // At most one step per tick, and no catching up after a long tick.
-    const std::int64_t now = platform::tickClock().ticks();
-    if (game::throttledStepDue(*this, now)) {
-      ballStep(*this);
-      LastBallMoveTick = now;
+    if (PDownFlag) {
+      dothepanic();
+      PDownFlag = false;
     }
-  } else {
-    ballStep(*this);
+
+    checkfreeball();
+
+    if (ZTMod::ps.throttled) {
+      // At most one step per tick, and no catching up after a long tick.
+      const std::int64_t now = platform::tickClock().ticks();
+      if (game::throttledStepDue(*this, now)) {
+        ballStep(*this);
+        LastBallMoveTick = now;
+      }
+    } else {
+      ballStep(*this);
+    }
+  } catch (const GameLeft&) {
+    // A new game or a close during one of the tick's waits: the rest of the
+    // tick was the old game's.
   }
 }
 
@@ -117,6 +117,9 @@ void Window1::GameArea_MouseExit(platform::Canvas&) {
 void Window1::donewgame(std::int64_t paddles) {
   ZTMod::ps.numpaddles = static_cast<std::int32_t>(paddles);
   game::startNewGame(*this, ZTMod::ps.numpaddles);
+  // A serve that was flashing when this game was chosen ends with it.
+  BallBeingServed = false;
+  BallsBackgroundChangeFlag = false;
   ScoreIndicator()->refresh();
   BallsIndicator()->refresh();
   initball();
@@ -132,7 +135,12 @@ void Window1::donewgame(std::int64_t paddles) {
   game::stopRunning(*this);
   BonusIndicator()->refresh();
   GameArea()->refresh();
-  dopizzazz();
+  try {
+    dopizzazz();
+  } catch (const GameLeft&) {
+    // Another new game, or a close, during the animation: the animation was
+    // this game's.
+  }
 }
 
 void Window1::serveball() {
@@ -159,13 +167,13 @@ void Window1::flashtogo() {
   };
   eraseball();
   // The reserve pane still counts the ball being served.
-  numballs += 1;
+  BallBeingServed = true;
   flashSixTimes();
   const game::GameRect lost = BallRect;
   initball();
   // The new ball shows, and the lost one goes, at the next flash.
   invalidateBallMove(lost);
-  numballs -= 1;
+  BallBeingServed = false;
   game::playIfSoundOn(media::BallReady);
   flashSixTimes();
 }
@@ -174,22 +182,36 @@ bool Window1::waitsMustEnd() const {
   return closing_ || QCoreApplication::closingDown();
 }
 
-void Window1::delay(std::int64_t ticks) {
+bool Window1::waitTicks(std::int64_t ticks, std::optional<std::int64_t> game) {
   platform::Clock& clock = platform::tickClock();
   const std::int64_t start = clock.ticks();
-  ++waitDepth_;
-  while (clock.ticks() < start + ticks && !waitsMustEnd()) clock.processPendingEvents();
-  --waitDepth_;
+  const auto goesOn = [&] { return !waitsMustEnd() && (!game || game::sameGame(*this, *game)); };
+  {
+    const WaitScope scope(*this);
+    while (clock.ticks() < start + ticks && goesOn()) clock.processPendingEvents();
+  }
+  return goesOn();
+}
+
+Window1::WaitScope::WaitScope(Window1& window) : window_(window) {
+  ++window_.waitDepth_;
+}
+
+Window1::WaitScope::~WaitScope() {
   // A window closed during the wait goes once the handler that waited has
   // returned to the event loop, never under it.
-  if (waitDepth_ == 0 && deleteAfterWaits_) {
-    deleteAfterWaits_ = false;
-    deleteLater();
+  if (--window_.waitDepth_ == 0 && window_.deleteAfterWaits_) {
+    window_.deleteAfterWaits_ = false;
+    window_.deleteLater();
   }
 }
 
+void Window1::delay(std::int64_t ticks) {
+  if (!waitTicks(ticks, gamenumber)) throw GameLeft{};
+}
+
 void Window1::delayanimate(std::int64_t ticks) {
-  for (std::int64_t i = 1; i <= ticks && !waitsMustEnd(); ++i) {
+  for (std::int64_t i = 1; i <= ticks; ++i) {
     MovePaddle();
     UpdateNow();
     delay(1);
@@ -217,9 +239,12 @@ void Window1::hidethecursor() {
 void Window1::centerthemouse() {
   // The window's place as the window system has it now: Left() and Top()
   // keep the old place after a window manager moved the window unannounced.
-  const QPoint origin =
-      windowHandle() ? platform::pointer().windowOrigin(*windowHandle()) : geometry().topLeft();
-  const QPointF centre(origin.x() + Width() / 2.0, origin.y() + menuBarHeight() + Height() / 2.0);
+  // A window being minimised or hidden keeps the pointer where it is.
+  const QWindow* handle = windowHandle();
+  const std::optional<QPoint> origin =
+      handle ? platform::pointer().windowOrigin(*handle) : std::optional(geometry().topLeft());
+  if (!origin) return;
+  const QPointF centre(origin->x() + Width() / 2.0, origin->y() + menuBarHeight() + Height() / 2.0);
   platform::pointer().moveTo(QPoint(static_cast<int>(centre.x()), static_cast<int>(centre.y())));
   ZTMod::justcenteredflag = true;
 }

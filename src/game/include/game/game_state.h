@@ -76,11 +76,16 @@ struct GameState {
   std::int64_t MouseXold = 0;
   std::int64_t MouseYold = 0;
   std::int64_t TheMostRecentHighScore = 0;
+  // The game-kind slot of the game that ended with the newest entry.
+  std::int64_t TheMostRecentHighSlot = 0;
   bool ballchangeflag = false;
   bool paddlechangeflag = false;
   bool speedchangeflag = false;
   bool PDownFlag = false;
   std::int64_t LastBallMoveTick = 0;
+  // Which game this is: raised by every new game, so that a step that waited
+  // can tell whether the game it began in is still the one played.
+  std::int64_t gamenumber = 0;
 };
 
 }  // namespace game

@@ -41,7 +41,8 @@ void stopRunning(GameState& s);
 bool firstServeDue(const GameState& s);
 
 // The first serve: when it is due, takes the ball to be served from the
-// reserve and returns true; the caller then serves it.
+// reserve, clears the change flags (settings chosen before the game began do
+// not mark its score) and returns true; the caller then serves it.
 bool takeFirstServe(GameState& s);
 
 // Clears the eight extra-ball flags.
@@ -54,11 +55,16 @@ void clearChangeFlags(GameState& s);
 // plays as one paddle).
 std::int64_t optionnumFor(std::int64_t paddles);
 
-// The resets of a new game of `paddles` paddles: its kind, a score of 0, a
-// full reserve, the panic, the fields cleared, the extra-ball and change
-// flags, the first plain-brick sound and a multiplier of 1. The run state,
-// a pending panic and the tick of the last step are left as they are.
+// The resets of a new game of `paddles` paddles: a new game number, its
+// kind, a score of 0, a full reserve, the panic, the fields cleared, the
+// extra-ball and change flags, the first plain-brick sound and a multiplier
+// of 1. The run state, a pending panic and the tick of the last step are left
+// as they are.
 void startNewGame(GameState& s, std::int64_t paddles);
+
+// Whether `number` (a gamenumber read earlier) is still the game played: no
+// new game has begun since.
+bool sameGame(const GameState& s, std::int64_t number);
 
 // What losing the ball in play did.
 struct BallLoss {
@@ -75,7 +81,9 @@ struct BallLoss {
   HighScoreEntry entry;
 };
 // The ball in play is lost: one ball less in reserve, and the panic may be
-// used again. The settings codes come from `record`.
+// used again. With none left the game is over and stops at once, so that
+// nothing during the pause that follows (a click, a menu, a pane) can pause
+// or resume it. The settings codes come from `record`.
 BallLoss loseBall(GameState& s, const ZTMod::ThePrefsStruct& record);
 
 // After a serve: whether the ball served is the last and the game still

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QWindow;
 
@@ -36,11 +37,13 @@ class Pointer {
   virtual QPoint position() = 0;
   // Harmless where the windowing system does not allow it.
   virtual void moveTo(QPoint global) = 0;
-  // Where the window's content (inside its frame) begins on the screen now.
-  // A window manager can move a window without telling the toolkit, whose
-  // geometry then stays at the old place; the pointer's motion over the
-  // window since says where it is.
-  virtual QPoint windowOrigin(const QWindow& window) = 0;
+  // Where the window's content (inside its frame) begins on the screen now;
+  // none while it is not on the screen (hidden, or minimised or being
+  // minimised). A window manager can move a window without telling the
+  // toolkit, whose geometry then stays at the old place: the pointer's motion
+  // over the window since says where it is, and without such motion the
+  // window system is asked.
+  virtual std::optional<QPoint> windowOrigin(const QWindow& window) = 0;
   // Application-wide; may be called any number of times in any order.
   virtual void hide() = 0;
   virtual void show() = 0;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "game/field_kinds.h"
 #include "game/game_state.h"
@@ -247,15 +248,17 @@ class Window1 : public QMainWindow, public game::GameState, public Window1View {
   void drawsinglebrickpict(platform::Graphics& g, std::int64_t column,
                            std::int64_t row);  // window1_draw_game_area.cpp
   void playpellorinsound(std::int64_t kind);   // window1_play_sounds.cpp
-  void delay(std::int64_t ticks);              // window1_tick.cpp
-  void redomeasures();                         // window1_motion.cpp
-  void setrandomcolors();                      // window1_game_setup.cpp
-  void writemess(const QString& text);         // window1_tick.cpp
-  void StartTheTimer();                        // window1_game_setup.cpp
-  void MovePaddle();                           // window1_motion.cpp
-  void checkfreeball();                        // window1_scoring.cpp
-  void changethepelloriasound();               // window1_play_sounds.cpp
-  void checkhit();                             // window1_collisions.cpp
+  // Throws GameLeft (below) when the game it began in was replaced by a new
+  // game, or the window closes, while it waited.
+  void delay(std::int64_t ticks);       // window1_tick.cpp
+  void redomeasures();                  // window1_motion.cpp
+  void setrandomcolors();               // window1_game_setup.cpp
+  void writemess(const QString& text);  // window1_tick.cpp
+  void StartTheTimer();                 // window1_game_setup.cpp
+  void MovePaddle();                    // window1_motion.cpp
+  void checkfreeball();                 // window1_scoring.cpp
+  void changethepelloriasound();        // window1_play_sounds.cpp
+  void checkhit();                      // window1_collisions.cpp
   bool IsRectTouchingRect(const game::GameRect& a,
                           const game::GameRect& b);  // window1_collisions.cpp
   void ConvertRectToSides(const game::GameRect& r, std::int64_t& left, std::int64_t& top,
@@ -279,6 +282,21 @@ class Window1 : public QMainWindow, public game::GameState, public Window1View {
   void dopizzazz();                       // window1_field.cpp
 
   // ---- Run control and motion (window1_tick.cpp, window1_motion.cpp) ---
+
+  // What a wait of a game throws when that game is gone as it ends: a new
+  // game replaced it, or the window closes. The steps after the wait belong
+  // to a game that no longer exists, so none of them runs; the tick and a
+  // new game, where a game's waiting steps begin, catch it. Every wait inside
+  // a game (the serve, the field animations, delay and delayanimate) throws
+  // it; so do the methods that call them: MoveBall, checkpaddle, dooops,
+  // flashtogo, dopizzazz.
+  struct GameLeft {};
+
+  // The one wait: processes pending events until the tick count has risen
+  // by `ticks`, sleeping in between. Ends early when the window closes or the
+  // application quits and, for a wait inside game `game`, when a new game
+  // replaces it. True when it waited to its end.
+  bool waitTicks(std::int64_t ticks, std::optional<std::int64_t> game);
 
   // Paints at once every part of the window that waits to be repainted.
   void UpdateNow();
@@ -359,7 +377,19 @@ class Window1 : public QMainWindow, public game::GameState, public Window1View {
   // quits.
   bool waitsMustEnd() const;
   bool tickRunning_ = false;
-  // Waits under way; while any runs, a closed window is kept alive.
+  // Held while a handler waits on this window (a wait, the game-over
+  // dialogs): a window closed meanwhile is kept until the last one ends, so
+  // that it is never deleted under the handler that waited.
+  class WaitScope {
+   public:
+    explicit WaitScope(Window1& window);
+    ~WaitScope();
+    WaitScope(const WaitScope&) = delete;
+    WaitScope& operator=(const WaitScope&) = delete;
+
+   private:
+    Window1& window_;
+  };
   int waitDepth_ = 0;
   bool closing_ = false;
   bool deleteAfterWaits_ = false;

@@ -45,6 +45,9 @@ struct Window1View {
   const QString ClickToPauseString = QStringLiteral("Click to Pause");
   const QString LastBallString = QStringLiteral("Last Ball!");
   bool BallsBackgroundChangeFlag = false;
+  // While a ball is served, the reserve pane still counts it among the
+  // balls left; numballs itself counts only the reserve.
+  bool BallBeingServed = false;
   // True while the high-score window shows the entry just filed.
   bool HiliteTheHighScoreFlag = false;
 };

@@ -55,7 +55,9 @@ class FakePointer final : public Pointer {
     moves.append(global);
     position_ = global;
   }
-  QPoint windowOrigin(const QWindow& window) override {
+  std::optional<QPoint> windowOrigin(const QWindow& window) override {
+    if (windowHiddenSeen || !window.isVisible() || (window.windowStates() & Qt::WindowMinimized))
+      return std::nullopt;
     return windowOriginSeen.value_or(window.position());
   }
   void hide() override { hidden_ = true; }
@@ -69,6 +71,9 @@ class FakePointer final : public Pointer {
   // Where the window system has the windows when that is not where Qt has
   // them (moved by a window manager that did not tell); none: Qt's place.
   std::optional<QPoint> windowOriginSeen;
+  // The window system has taken the windows off the screen (minimised by a
+  // key the toolkit has not heard of yet).
+  bool windowHiddenSeen = false;
 
  private:
   QPoint position_{500, 400};

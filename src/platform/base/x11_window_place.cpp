@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Pelloria Pro developers
+// SPDX-License-Identifier: MIT
+
+#include "x11_window_place.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QPointF>
+#include <QWindow>
+#include <cstdlib>
+#include <memory>
+
+namespace platform::qt {
+namespace {
+
+struct FreeReply {
+  void operator()(void* reply) const { std::free(reply); }
+};
+template <typename Reply>
+using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
+
+}  // namespace
+
+std::optional<X11WindowPlace> askX11WindowPlace(const QWindow& window) {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (!x11 || !window.handle()) return std::nullopt;
+  xcb_connection_t* connection = x11->connection();
+  if (!connection) return std::nullopt;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (!screen) return std::nullopt;
+
+  // Both requests leave before either answer is awaited.
+  const xcb_get_window_attributes_cookie_t mapped = xcb_get_window_attributes(connection, id);
+  const xcb_translate_coordinates_cookie_t place =
+      xcb_translate_coordinates(connection, id, screen->root, 0, 0);
+  const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
+      xcb_get_window_attributes_reply(connection, mapped, nullptr));
+  const ReplyPtr<xcb_translate_coordinates_reply_t> translated(
+      xcb_translate_coordinates_reply(connection, place, nullptr));
+  if (!attributes || !translated) return std::nullopt;
+
+  X11WindowPlace answer;
+  answer.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+  // The server counts device pixels.
+  const QPointF native(translated->dst_x, translated->dst_y);
+  answer.origin = (native / window.devicePixelRatio()).toPoint();
+  return answer;
+}
+
+}  // namespace platform::qt
