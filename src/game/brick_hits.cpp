@@ -35,9 +35,14 @@ void changePlainBrickSound(GameState& s, const DrawNumber& draw) {
   constexpr int kDraws = 10;
   const std::int64_t old = s.pelloriasoundresourceindex;
   for (int i = 0; i < kDraws; ++i) {
-    s.pelloriasoundresourceindex = draw(0, kinds::kPlainBrickSounds - 1);
+    s.pelloriasoundresourceindex = draw(0, kinds::kPlainBrickSoundCount - 1);
     if (s.pelloriasoundresourceindex != old) return;
   }
+}
+
+void changePlainBrickSoundIfOn(GameState& s, const ZTMod::ThePrefsStruct& record,
+                               const DrawNumber& draw) {
+  if (record.soundon) changePlainBrickSound(s, draw);
 }
 
 }  // namespace game

@@ -25,6 +25,13 @@ BonusBrick setBrickTypes(GameState& s, const DrawNumber& draw) {
   return bonus;
 }
 
+void clearHits(GameState& s) {
+  s.bricks = s.TotalBricks;
+  for (int row = 0; row < designs::kRows; ++row) {
+    for (int column = 0; column < designs::kColumns; ++column) s.BrickHit(row, column) = 0;
+  }
+}
+
 void completeField(GameState& s) {
   s.completedlevelscounter += 1;
   s.bonusmultiplier = 1;

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "app/prefs_rules.h"
+
 namespace game {
 
 std::int64_t GameState::*dueExtraBall(const GameState& state) {
@@ -65,12 +67,7 @@ void sortHighScores(ZTMod::ThePrefsStruct& record, std::int64_t slot) {
 
 void clearHighScores(ZTMod::ThePrefsStruct& record, std::int64_t slot) {
   for (std::int32_t rank = 1; rank <= kRanksPerKind; ++rank) {
-    const std::int32_t i = highScoreIndex(slot, rank);
-    record.highscore.Set(i, 0);
-    record.highballchoice.Set(i, 0);
-    record.highpaddlechoice.Set(i, 0);
-    record.highspeedchoice.Set(i, 0);
-    record.highname.Set(i, QString());
+    ZTMod::clearHighScoreEntry(record, highScoreIndex(slot, rank));
   }
 }
 

@@ -19,6 +19,7 @@
 #include "ui/dialogs/high_score_window.h"
 #include "ui/dialogs/phrase_editor.h"
 #include "ui/dialogs/pref_window.h"
+#include "ui/main/window1.h"
 
 using pelloria::test::GameFixture;
 
@@ -139,6 +140,40 @@ class DialogControlsTest : public QObject {
 
     delete control;
     QVERIFY_THROWS_EXCEPTION(platform::NilObjectException, accessor());
+  }
+
+  // A modal window belongs to the open main window, so that it stays in
+  // front of it and goes with it; About and Help stand on their own beside it.
+  void modalWindowsBelongToTheMainWindow_data() {
+    QTest::addColumn<Accessor>("control");
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("Color") << on<ColorWindow>(&ColorWindow::SaveButton) << true;
+    QTest::newRow("Name") << on<GetHighNameWindow>(&GetHighNameWindow::NameText) << true;
+    QTest::newRow("HighScore") << on<HighScoreWindow>(&HighScoreWindow::ScoreList) << true;
+    QTest::newRow("Pref") << on<PrefWindow>(&PrefWindow::PushButton1) << true;
+    QTest::newRow("GoodOnes") << on<GoodOnesWindow>(&PhraseEditor::SaveButton) << true;
+    QTest::newRow("BadOnes") << on<BadOnesWindow>(&PhraseEditor::SaveButton) << true;
+    QTest::newRow("About") << on<AboutWindow>(&AboutWindow::PushButton1) << false;
+    QTest::newRow("Help") << on<HelpWindow>(&HelpWindow::PushButton1) << false;
+  }
+  void modalWindowsBelongToTheMainWindow() {
+    QFETCH(Accessor, control);
+    QFETCH(bool, modal);
+    GameFixture f;
+    Window1& main = f.window();
+
+    QWidget* window = qobject_cast<QWidget*>(control())->window();
+    QVERIFY(qobject_cast<dialogs::DialogWindow*>(window));
+    QCOMPARE(window->parentWidget(), modal ? &main : nullptr);
+  }
+
+  // Once the main window is gone, a modal window stands on its own.
+  void aModalWindowWithoutTheMainWindowStandsAlone() {
+    GameFixture f;
+    f.window();
+    delete Window1::openInstance();
+
+    QCOMPARE(PrefWindow::instance().parentWidget(), nullptr);
   }
 
   // These labels keep black text under a style whose text is light.

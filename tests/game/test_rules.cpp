@@ -3,8 +3,9 @@
 
 // The game's rules without a window: a brick's points and the score's cap,
 // the bonus multiplier, the sound changer, the high-score tables and the
-// settings changed during a game, a cleared field and a new field's kinds.
-// This program links the game library alone.
+// settings changed during a game, the design and colour switches, a cleared
+// field, its hits cleared and a new field's kinds. This program links the
+// game library alone.
 #include <QList>
 #include <QString>
 #include <QtTest>
@@ -12,6 +13,8 @@
 
 #include "app/prefs_record.h"
 #include "game/brick_hits.h"
+#include "game/color_scheme.h"
+#include "game/design_choice.h"
 #include "game/field_kinds.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
@@ -418,6 +421,95 @@ class TestRules : public QObject {
     QCOMPARE(flagsOf(s), flags);
   }
 
+  // The design switch runs 1, 2, ..., 13, then 0 (a random design), then 1.
+  void stepDesign_data() {
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("random to 1") << 0 << 1;
+    QTest::newRow("1 to 2") << 1 << 2;
+    QTest::newRow("12 to 13") << 12 << 13;
+    QTest::newRow("13 to random") << 13 << 0;
+  }
+  void stepDesign() {
+    QFETCH(int, before);
+    QFETCH(int, after);
+    ZTMod::ThePrefsStruct record;
+    record.designchoice = before;
+    QCOMPARE(game::stepDesign(record), after);
+    QCOMPARE(record.designchoice, after);
+  }
+
+  // A field takes the stored design; only the random design draws one, from
+  // 1..13, and the stored choice stays.
+  void chooseDesign_data() {
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<int>("design");
+    QTest::addColumn<QList<int>>("ranges");  // lo, hi of each draw
+    QTest::newRow("design 1") << 1 << 1 << QList<int>{};
+    QTest::newRow("design 13") << 13 << 13 << QList<int>{};
+    QTest::newRow("random") << 0 << 11 << QList<int>{1, 13};
+  }
+  void chooseDesign() {
+    QFETCH(int, choice);
+    QFETCH(int, design);
+    QFETCH(QList<int>, ranges);
+    ZTMod::ThePrefsStruct record;
+    record.designchoice = choice;
+    game::GameState s;
+    QList<int> asked;
+    const std::int64_t chosen =
+        game::chooseDesign(s, record, [&](std::int64_t lo, std::int64_t hi) -> std::int64_t {
+          asked << static_cast<int>(lo) << static_cast<int>(hi);
+          return 11;
+        });
+    QCOMPARE(chosen, qint64(design));
+    QCOMPARE(s.thedtype, qint64(design));
+    QCOMPARE(asked, ranges);
+    QCOMPARE(record.designchoice, choice);
+  }
+
+  // A colour scheme draws ball, paddles, background and bricks from the
+  // whole palette, in that order, and all four again while the background
+  // equals any of the others; the others may share a colour.
+  void drawColorScheme_data() {
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QList<int>>("scheme");  // ball, paddles, background, bricks
+    QTest::addColumn<int>("drawsTaken");
+    QTest::newRow("all apart") << QList<int>{3, 4, 5, 6} << QList<int>{3, 4, 5, 6} << 4;
+    QTest::newRow("the palette's ends")
+        << QList<int>{0, 24, 1, 24} << QList<int>{0, 24, 1, 24} << 4;
+    QTest::newRow("ball, paddles and bricks alike")
+        << QList<int>{7, 7, 0, 7} << QList<int>{7, 7, 0, 7} << 4;
+    QTest::newRow("ball on the background")
+        << QList<int>{5, 1, 5, 2, 1, 2, 3, 4} << QList<int>{1, 2, 3, 4} << 8;
+    QTest::newRow("paddles on the background")
+        << QList<int>{1, 5, 5, 2, 1, 2, 3, 4} << QList<int>{1, 2, 3, 4} << 8;
+    QTest::newRow("bricks on the background")
+        << QList<int>{1, 2, 5, 5, 1, 2, 3, 4} << QList<int>{1, 2, 3, 4} << 8;
+    QTest::newRow("all four alike, then bricks on it")
+        << QList<int>{9, 9, 9, 9, 1, 2, 3, 3, 24, 0, 12, 23} << QList<int>{24, 0, 12, 23} << 12;
+  }
+  void drawColorScheme() {
+    QFETCH(QList<int>, draws);
+    QFETCH(QList<int>, scheme);
+    QFETCH(int, drawsTaken);
+    ZTMod::ThePrefsStruct record;
+    int taken = 0;
+    bool fromTheWholePalette = true;
+    game::drawColorScheme(record, [&](std::int64_t lo, std::int64_t hi) -> std::int64_t {
+      fromTheWholePalette = fromTheWholePalette && lo == 0 && hi == 24;
+      // Past the scripted draws, colours that all differ end the drawing.
+      const int draw = taken < draws.size() ? draws[taken] : 100 + taken;
+      ++taken;
+      return draw;
+    });
+    QCOMPARE((QList<int>{record.ballcolorindex, record.paddlecolorindex,
+                         record.backgroundcolorindex, record.pelloriacolorindex}),
+             scheme);
+    QCOMPARE(taken, drawsTaken);
+    QVERIFY(fromTheWholePalette);
+  }
+
   // The bonus brick: its cell from the first two draws, its kind from the
   // fields cleared; every other cell's kind from its own draw.
   void setBrickTypesPlacesTheBonus_data() {
@@ -466,6 +558,39 @@ class TestRules : public QObject {
     QCOMPARE(ranges.mid(200), (QList<int>{0, 1000}));
     // Hits are left alone.
     QCOMPARE(s.BrickHit(row, column), 1);
+  }
+
+  // Clearing the hits makes every brick present again, the field's edges
+  // too, and all TotalBricks left; kinds and rectangles stay.
+  void clearHits_data() {
+    QTest::addColumn<QList<int>>("hitCells");  // row * 10 + column
+    QTest::addColumn<int>("bricksBefore");
+    QList<int> all;
+    for (int cell = 0; cell < 100; ++cell) all << cell;
+    QTest::newRow("a cleared field") << all << 0;
+    QTest::newRow("the first cell") << QList<int>{0} << 99;
+    QTest::newRow("the last cell") << QList<int>{99} << 99;
+    QTest::newRow("the other corners") << QList<int>{9, 90} << 98;
+    QTest::newRow("none hit") << QList<int>{} << 100;
+  }
+  void clearHits() {
+    QFETCH(QList<int>, hitCells);
+    QFETCH(int, bricksBefore);
+    game::GameState s;
+    s.TotalBricks = 100;
+    s.bricks = bricksBefore;
+    for (int cell : hitCells) s.BrickHit(cell / 10, cell % 10) = 1;
+    for (int cell = 0; cell < 100; ++cell) {
+      s.BrickType(cell / 10, cell % 10) = cell % 13;
+      s.BrickRect(cell / 10, cell % 10) = {cell, 2 * cell, 30, 20};
+    }
+    game::clearHits(s);
+    QCOMPARE(s.bricks, qint64(100));
+    for (int cell = 0; cell < 100; ++cell) {
+      QCOMPARE(s.BrickHit(cell / 10, cell % 10), qint64(0));
+      QCOMPARE(s.BrickType(cell / 10, cell % 10), qint64(cell % 13));
+      QCOMPARE(s.BrickRect(cell / 10, cell % 10), (game::GameRect{cell, 2 * cell, 30, 20}));
+    }
   }
 
   // Each field cleared raises the next field's bonus kind by one, up to the
@@ -529,6 +654,34 @@ class TestRules : public QObject {
     QCOMPARE(s.pelloriasoundresourceindex, qint64(after));
     QCOMPARE(taken, drawsTaken);
     QVERIFY(fromAll44);
+  }
+
+  // A sound changer hit with sound off draws nothing and keeps the sound,
+  // so that turning sound on plays the same one; with sound on it draws.
+  void changePlainBrickSoundIfOn_data() {
+    QTest::addColumn<bool>("soundOn");
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("drawsTaken");
+    QTest::newRow("sound on") << true << QList<int>{17} << 17 << 1;
+    QTest::newRow("sound on, the current drawn first") << true << QList<int>{5, 30} << 30 << 2;
+    QTest::newRow("sound off") << false << QList<int>{17} << 5 << 0;
+  }
+  void changePlainBrickSoundIfOn() {
+    QFETCH(bool, soundOn);
+    QFETCH(QList<int>, draws);
+    QFETCH(int, after);
+    QFETCH(int, drawsTaken);
+    ZTMod::ThePrefsStruct record;
+    record.soundon = soundOn;
+    game::GameState s;
+    s.pelloriasoundresourceindex = 5;
+    int taken = 0;
+    game::changePlainBrickSoundIfOn(s, record, [&](std::int64_t, std::int64_t) -> std::int64_t {
+      return draws.value(taken++);
+    });
+    QCOMPARE(s.pelloriasoundresourceindex, qint64(after));
+    QCOMPARE(taken, drawsTaken);
   }
 
   void ordinaryCellsTakeTheKindOfTheirDraw_data() {

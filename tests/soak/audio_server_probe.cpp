@@ -30,13 +30,17 @@
 
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
-#include "game/sound_rule.h"
 #include "media/sounds.h"
 #include "ui/main/window1.h"
 
 namespace {
 
 constexpr int kHeartbeatMs = 10;
+
+// One of the game's sounds, played as the game plays it (sound is on here).
+void playASound() {
+  if (platform::SoundRef sound = media::BallReady()) sound->play();
+}
 
 void answer(const QByteArray& line) {
   std::printf("ok %s\n", line.constData());
@@ -100,7 +104,7 @@ int main(int argc, char** argv) {
   heartbeat.start();
 
   QTimer repeat;
-  QObject::connect(&repeat, &QTimer::timeout, [] { game::playIfSoundOn(media::BallReady); });
+  QObject::connect(&repeat, &QTimer::timeout, &playASound);
 
   QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
   QByteArray pending;
@@ -119,7 +123,7 @@ int main(int argc, char** argv) {
       const QList<QByteArray> words = line.split(' ');
       const QByteArray& command = words.first();
       if (command == "sound") {
-        game::playIfSoundOn(media::BallReady);
+        playASound();
       } else if (command == "repeat") {
         const int ms = words.size() > 1 ? words[1].toInt() : 0;
         if (ms > 0) {

@@ -39,18 +39,20 @@ void setDefaults(ThePrefsStruct& record) {
   record.thedeflocation.Set(QString());
   record.thedefname.Set(QString());
   record.reserved1 = 0;
-  for (int i = 0; i < 30; ++i) {
-    record.highscore.Set(i, 0);
-    record.highballchoice.Set(i, 0);
-    record.highpaddlechoice.Set(i, 0);
-    record.highspeedchoice.Set(i, 0);
-    record.highname.Set(i, QString());
-  }
+  for (int i = 0; i < ThePrefsStruct::kHighScoreEntries; ++i) clearHighScoreEntry(record, i);
   record.throttled = true;
   record.windowleft = kDefaultWindowLeft;
   record.windowtop = kDefaultWindowTop;
   record.windowwidth = kDefaultWindowWidth;
   record.windowheight = kDefaultWindowHeight;
+}
+
+void clearHighScoreEntry(ThePrefsStruct& record, std::int32_t index) {
+  record.highscore.Set(index, 0);
+  record.highballchoice.Set(index, 0);
+  record.highpaddlechoice.Set(index, 0);
+  record.highspeedchoice.Set(index, 0);
+  record.highname.Set(index, QString());
 }
 
 bool isValid(const ThePrefsStruct& record) {
@@ -69,7 +71,7 @@ bool isValid(const ThePrefsStruct& record) {
   ok &= inRange(record.designchoice, 0, 13);
   ok &= inRange(record.numwinphrases, 1, 50);
   ok &= inRange(record.numlosephrases, 1, 50);
-  for (int i = 0; i < 30; ++i) {
+  for (int i = 0; i < ThePrefsStruct::kHighScoreEntries; ++i) {
     ok &= inRange(record.highscore.Get(i), 0, ThePrefsStruct::kScoreCeiling);
     ok &= inRange(record.highballchoice.Get(i), 0, 4);
     ok &= inRange(record.highpaddlechoice.Get(i), 0, 4);

@@ -11,11 +11,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/game_state.h"
+#include "game/game_kind_slots.h"
 #include "media/pictures.h"
 #include "platform/caption_room.h"
 #include "platform/edge_locks.h"
-#include "ui/main/window1.h"
 
 namespace dialogs {
 
@@ -81,10 +80,20 @@ void growColumns(QTreeView& list, int oldWidth) {
   }
 }
 
+QWidget* (*modalOwner)() = nullptr;
+
+QWidget* currentModalOwner() {
+  return modalOwner ? modalOwner() : nullptr;
+}
+
 }  // namespace
 
+void setModalOwner(QWidget* (*owner)()) {
+  modalOwner = owner;
+}
+
 DialogWindow::DialogWindow(Kind kind)
-    : QDialog(kind == Kind::Modal ? Window1::openInstance() : nullptr) {
+    : QDialog(kind == Kind::Modal ? currentModalOwner() : nullptr) {
   setAttribute(Qt::WA_DeleteOnClose);
 }
 

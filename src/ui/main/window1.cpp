@@ -16,6 +16,7 @@
 #include "platform/controls.h"
 #include "platform/edge_locks.h"
 #include "platform/errors.h"
+#include "ui/dialogs/dialog_window.h"
 
 using platform::Canvas;
 using platform::Graphics;
@@ -127,6 +128,8 @@ Window1::Window1() {
 
 Window1& Window1::instance() {
   if (Window1* open = openWindow().data()) return *open;
+  // Modal windows belong to the open main window.
+  dialogs::setModalOwner([]() -> QWidget* { return openInstance(); });
   // Nothing is kept of a window whose building fails.
   std::unique_ptr<Window1> window(new Window1);
   window->build();

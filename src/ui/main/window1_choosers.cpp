@@ -6,10 +6,12 @@
 #include <array>
 
 #include "app/zt_mod.h"
+#include "game/color_scheme.h"
+#include "game/design_choice.h"
 #include "game/run_control.h"
 #include "game/setting_sizes.h"
-#include "game/sound_rule.h"
 #include "media/sounds.h"
+#include "sound_rule.h"
 #include "ui/main/window1.h"
 
 namespace {
@@ -63,24 +65,12 @@ void Window1::ChooseSpeed(std::int64_t code, bool interactive) {
 }
 
 void Window1::docolorchange() {
-  ZTMod::ThePrefsStruct& ps = ZTMod::ps;
-  // Ball, paddles and bricks may share a colour; none may vanish into the
-  // background.
-  do {
-    ps.ballcolorindex = static_cast<std::int32_t>(getrandomnumber(0, ZTMod::kLastColorIndex));
-    ps.paddlecolorindex = static_cast<std::int32_t>(getrandomnumber(0, ZTMod::kLastColorIndex));
-    ps.backgroundcolorindex = static_cast<std::int32_t>(getrandomnumber(0, ZTMod::kLastColorIndex));
-    ps.pelloriacolorindex = static_cast<std::int32_t>(getrandomnumber(0, ZTMod::kLastColorIndex));
-  } while (ps.ballcolorindex == ps.backgroundcolorindex ||
-           ps.paddlecolorindex == ps.backgroundcolorindex ||
-           ps.pelloriacolorindex == ps.backgroundcolorindex);
+  game::drawColorScheme(ZTMod::ps, randomDraw());
   game::playIfSoundOn(media::colorchange);
 }
 
 void Window1::dodesignchange() {
-  // 1, 2, ..., 13, then 0 (a random design), then 1 again.
-  ZTMod::ps.designchoice += 1;
-  if (ZTMod::ps.designchoice >= 14) ZTMod::ps.designchoice = 0;
+  game::stepDesign(ZTMod::ps);
   chooserandomdesign();
   initbricks(false);
   game::playIfSoundOn(media::columnchange);

@@ -9,8 +9,8 @@
 #include "game/brick_hits.h"
 #include "game/field_layout.h"
 #include "game/paddle_test.h"
-#include "game/sound_rule.h"
 #include "media/sounds.h"
+#include "sound_rule.h"
 #include "ui/main/window1.h"
 
 void Window1::ConvertRectToSides(const game::GameRect& r, std::int64_t& left, std::int64_t& top,

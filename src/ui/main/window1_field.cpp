@@ -5,10 +5,11 @@
 // a new field and the level-start animation.
 #include "app/zt_mod.h"
 #include "game/brick_kinds.h"
+#include "game/design_choice.h"
 #include "game/field_kinds.h"
 #include "game/field_layout.h"
-#include "game/sound_rule.h"
 #include "media/sounds.h"
+#include "sound_rule.h"
 #include "ui/main/window1.h"
 
 namespace designs = game::designs;
@@ -23,10 +24,7 @@ constexpr int kBlinks = 8;
 }  // namespace
 
 void Window1::clearhits() {
-  bricks = TotalBricks;
-  for (int row = 0; row < designs::kRows; ++row) {
-    for (int column = 0; column < designs::kColumns; ++column) BrickHit(row, column) = 0;
-  }
+  game::clearHits(*this);
 }
 
 void Window1::initbricks(bool reset) {
@@ -48,8 +46,7 @@ void Window1::initbricks(bool reset) {
 }
 
 void Window1::chooserandomdesign() {
-  const std::int64_t choice = ZTMod::ps.designchoice;
-  thedtype = choice != 0 ? choice : getrandomnumber(1, designs::kDesignCount);
+  game::chooseDesign(*this, ZTMod::ps, randomDraw());
 }
 
 void Window1::setbricktypes() {

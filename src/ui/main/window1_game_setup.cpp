@@ -8,6 +8,7 @@
 
 #include "app/prefs_record.h"
 #include "game/brick_kinds.h"
+#include "game/field_layout.h"
 #include "media/pictures.h"
 #include "media/sounds.h"
 #include "platform/alerts.h"
@@ -23,9 +24,6 @@ constexpr std::array<QRgb, 17> kPaletteTail = {
     0xCCCCCC, 0x999999, 0x00CC33, 0x6699CC, 0xFF6699, 0x66FF33, 0xCC6666, 0xFF6666,
 };
 static_assert(8 + kPaletteTail.size() - 1 == ZTMod::kLastColorIndex);
-
-// The grid cells in use: rows and columns 0..9.
-constexpr std::int64_t kFieldSize = 10;
 
 using PictureAccessor = platform::Picture (*)();
 using SoundAccessor = platform::SoundRef (*)();
@@ -43,8 +41,8 @@ constexpr std::array<PictureAccessor, 10> kBonusPictures = {
     media::bonus6, media::bonus7, media::bonus8, media::bonus9, media::bonus10,
 };
 
-// The plain-brick sounds.
-constexpr std::array<SoundAccessor, 44> kPlainBrickSounds = {
+// The plain-brick sounds' accessors, by sound index.
+constexpr std::array<SoundAccessor, 44> kPlainBrickSoundAccessors = {
     media::s1,  media::s2,  media::s3,  media::s4,  media::s5,  media::s6,  media::s7,  media::s8,
     media::s9,  media::s10, media::s11, media::s12, media::s13, media::s14, media::s15, media::s16,
     media::s17, media::s18, media::s19, media::s20, media::s21, media::s22, media::s23, media::s24,
@@ -52,7 +50,7 @@ constexpr std::array<SoundAccessor, 44> kPlainBrickSounds = {
     media::s33, media::s34, media::s35, media::s36, media::s37, media::s38, media::s39, media::s40,
     media::s41, media::s42, media::s43, media::s44,
 };
-static_assert(kPlainBrickSounds.size() == game::kinds::kPlainBrickSounds);
+static_assert(kPlainBrickSoundAccessors.size() == game::kinds::kPlainBrickSoundCount);
 
 }  // namespace
 
@@ -69,8 +67,8 @@ void Window1::initializestuff() {
   TotalBricks = 100;
 
   // Fresh rectangles; their bounds are set when a field, paddle or ball is laid out.
-  for (std::int64_t row = 0; row < kFieldSize; ++row) {
-    for (std::int64_t column = 0; column < kFieldSize; ++column) BrickRect(row, column) = {};
+  for (int row = 0; row < game::designs::kRows; ++row) {
+    for (int column = 0; column < game::designs::kColumns; ++column) BrickRect(row, column) = {};
   }
   BottomPaddleRect = {};
   TopPaddleRect = {};
@@ -84,7 +82,7 @@ void Window1::initializestuff() {
   // missing item leaves its entry empty.
   DesignPictures = game::lazyTableFrom(kDesignPictures);
   BonusPictures = game::lazyTableFrom(kBonusPictures);
-  PelloriaSounds = game::lazyTableFrom(kPlainBrickSounds);
+  PelloriaSounds = game::lazyTableFrom(kPlainBrickSoundAccessors);
 
   platform::TimerControl* timer = MyTimer();
   timer->setEnabled(false);
@@ -110,8 +108,8 @@ bool Window1::yesnocancel(const QString& question) {
 }
 
 void Window1::setrandomcolors() {
-  for (std::int64_t row = 0; row < kFieldSize; ++row) {
-    for (std::int64_t column = 0; column < kFieldSize; ++column) {
+  for (int row = 0; row < game::designs::kRows; ++row) {
+    for (int column = 0; column < game::designs::kColumns; ++column) {
       RandomColors(row, column) = getrandomnumber(0, ZTMod::kLastColorIndex);
     }
   }

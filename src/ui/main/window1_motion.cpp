@@ -7,9 +7,9 @@
 #include "app/zt_mod.h"
 #include "game/field_kinds.h"
 #include "game/motion_math.h"
-#include "game/sound_rule.h"
 #include "media/sounds.h"
 #include "platform/services.h"
+#include "sound_rule.h"
 #include "ui/main/window1.h"
 
 void Window1::redomeasures() {

@@ -9,10 +9,10 @@
 
 #include "app/zt_mod.h"
 #include "game/setting_changes.h"
-#include "game/sound_rule.h"
 #include "media/pictures.h"
 #include "media/sounds.h"
 #include "pause.h"
+#include "sound_rule.h"
 #include "ui/main/window1.h"
 
 using platform::Canvas;

@@ -7,8 +7,8 @@
 #include "app/zt_mod.h"
 #include "game/brick_hits.h"
 #include "game/brick_kinds.h"
-#include "game/sound_rule.h"
 #include "media/sounds.h"
+#include "sound_rule.h"
 #include "ui/main/window1.h"
 
 namespace {
@@ -23,11 +23,11 @@ const std::array<platform::SoundRef (*)(), 13> kBrickKindSounds = {
 }  // namespace
 
 void Window1::playpellorinsound(std::int64_t kind) {
+  // The sound changer draws its new sound first; with sound off it keeps
+  // the old one, and nothing plays.
+  if (kind == game::kinds::kSoundChanger) changethepelloriasound();
   if (!ZTMod::ps.soundon) return;
-  if (kind == game::kinds::kPlain) {
-    game::playIfSoundOn(PelloriaSounds(pelloriasoundresourceindex));
-  } else if (kind == game::kinds::kSoundChanger) {
-    changethepelloriasound();
+  if (kind == game::kinds::kPlain || kind == game::kinds::kSoundChanger) {
     game::playIfSoundOn(PelloriaSounds(pelloriasoundresourceindex));
   } else if (kind > 0 && kind < static_cast<std::int64_t>(kBrickKindSounds.size())) {
     game::playIfSoundOn(kBrickKindSounds[static_cast<std::size_t>(kind)]);
@@ -35,7 +35,7 @@ void Window1::playpellorinsound(std::int64_t kind) {
 }
 
 void Window1::changethepelloriasound() {
-  game::changePlainBrickSound(*this, randomDraw());
+  game::changePlainBrickSoundIfOn(*this, ZTMod::ps, randomDraw());
 }
 
 void Window1::SpeakIt(const QString& text) {

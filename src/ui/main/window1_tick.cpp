@@ -8,9 +8,9 @@
 
 #include "app/zt_mod.h"
 #include "game/run_control.h"
-#include "game/sound_rule.h"
 #include "media/sounds.h"
 #include "platform/services.h"
+#include "sound_rule.h"
 #include "ui/main/window1.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "app/prefs_record.h"
 #include "game/field_kinds.h"
 #include "game/game_state.h"
 
@@ -40,9 +41,15 @@ struct BrickHitEvents {
 // the hit.
 BrickHitEvents knockOutBrick(GameState& s, int row, int column);
 
-// A sound-changer brick was hit with sound on: a new plain-brick sound is
-// drawn from all of them, up to ten times until one differs from the
-// current; after ten draws of the current one it stays.
+// A new plain-brick sound is drawn from all of them, up to ten times until
+// one differs from the current; after ten draws of the current one it stays.
 void changePlainBrickSound(GameState& s, const DrawNumber& draw);
+
+// A sound-changer brick was hit: with sound on in `record`, a new plain-brick
+// sound as changePlainBrickSound draws it; with sound off nothing is drawn
+// and the plain-brick sound stays, so that turning sound on again plays the
+// same one.
+void changePlainBrickSoundIfOn(GameState& s, const ZTMod::ThePrefsStruct& record,
+                               const DrawNumber& draw);
 
 }  // namespace game

@@ -19,8 +19,9 @@ inline constexpr std::int64_t kSoundChanger = 3;
 inline constexpr std::int64_t kFirstBonus = 4;
 inline constexpr std::int64_t kLastBonus = 12;
 
-// The plain bricks' sounds to choose from; a game starts with the first.
-inline constexpr std::int64_t kPlainBrickSounds = 44;
+// How many plain-brick sounds there are to choose from; a game starts with
+// the first.
+inline constexpr std::int64_t kPlainBrickSoundCount = 44;
 
 constexpr bool isBonus(std::int64_t kind) {
   return kind >= kFirstBonus && kind <= kLastBonus;

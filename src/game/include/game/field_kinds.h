@@ -28,6 +28,10 @@ struct BonusBrick {
 // other cell, row by row. Hits and rectangles are left alone.
 BonusBrick setBrickTypes(GameState& s, const DrawNumber& draw);
 
+// Every brick of the field present again: no brick is hit and all
+// TotalBricks are left. Kinds and rectangles are left alone.
+void clearHits(GameState& s);
+
 // A field was cleared in play: one more completed field, which raises the
 // next field's bonus kind, and the multiplier back to 1. The ball stays as
 // it is.

@@ -6,16 +6,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/game_kind_slots.h"
 #include "game/game_rect.h"
 #include "game/tables.h"
 #include "platform/random_generator.h"
 
 namespace game {
-
-// The game-kind slots held in `optionnum`, for 1-, 2- and 4-paddle games.
-inline constexpr std::int64_t kOnePaddleSlot = 0;
-inline constexpr std::int64_t kTwoPaddleSlot = 1;
-inline constexpr std::int64_t kFourPaddleSlot = 2;
 
 // The game state: the game's values with their initial values, and nothing
 // that only shows them (colours, pictures, sounds and texts are the window's,

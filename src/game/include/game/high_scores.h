@@ -46,6 +46,7 @@ bool giveExtraBall(GameState& state);
 // Entries per game kind; the kind's slot (0, 1, 2 for 1, 2, 4 paddles) picks
 // a block of ten, rank 1 first.
 inline constexpr std::int32_t kRanksPerKind = 10;
+static_assert(kRanksPerKind * (kFourPaddleSlot + 1) == ZTMod::ThePrefsStruct::kHighScoreEntries);
 
 inline std::int32_t highScoreIndex(std::int64_t slot, std::int32_t rank) {
   return static_cast<std::int32_t>(slot) * kRanksPerKind + rank - 1;

@@ -164,6 +164,10 @@ class ThePrefsStruct {
   std::int32_t reserved7 = 0;                 // 6048
   std::array<std::uint8_t, 555> reserved8{};  // 6052..6606
 
+  // The entries of the high-score tables, ten for each of the three game
+  // kinds, in each of the five arrays above.
+  static constexpr int kHighScoreEntries = decltype(highscore)::kCount;
+
   // The record's byte image, exactly kSize bytes; the record is not changed.
   QByteArray stringValue() const;
   // Stores an image over the whole record from byte 0: a shorter one is

@@ -25,6 +25,10 @@ inline constexpr std::int32_t kDefaultWindowHeight = 580;
 // fields from reserved2 on keep what they hold.
 void setDefaults(ThePrefsStruct& record);
 
+// Empties one high-score entry (0..kHighScoreEntries - 1): score 0, no
+// name, every settings code 0.
+void clearHighScoreEntry(ThePrefsStruct& record, std::int32_t index);
+
 // True when every validated field is in its range. Phrase texts, names and
 // reserved fields are not looked at.
 bool isValid(const ThePrefsStruct& record);

@@ -118,6 +118,11 @@ class DialogWindow : public QDialog {
   QList<Made> made_;
 };
 
+// Names the window that modal windows belong to: `owner` is asked each time
+// one is made, and may answer none. The main window's layer sets it when it
+// makes the main window; until then a modal window stands on its own.
+void setModalOwner(QWidget* (*owner)());
+
 // Shows a modal window and returns once it has closed. A window already shown
 // is only brought to the front.
 void showModally(QDialog& window);

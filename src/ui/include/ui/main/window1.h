@@ -225,6 +225,13 @@ class Window1 : public QMainWindow, public game::GameState, public Window1View {
 
   // ---- Game engine, in method-table order --------------------------------
   // Sources: window1_<concern>.cpp, named after the concern.
+  //
+  // Kept for the design (the window's named steps), not for play:
+  // figangle, IsRectTouchingRect, ConvertRectToSides, setbonusmultiplier and
+  // sortscores only wrap rules of the game library, which play asks
+  // directly (the paddle's answer applies bounce::returnAngle, a brick hit
+  // tests with bounce::touching and sets the multiplier, fileHighScore
+  // sorts the table).
 
   void ChooseBallSize(std::int64_t code, bool interactive);        // window1_choosers.cpp
   void ChoosePaddleSize(std::int64_t code, bool interactive);      // window1_choosers.cpp

@@ -6,6 +6,10 @@
 #include "app/zt_mod.h"
 #include "platform/services.h"
 
+// How the window plays a sound of play: only while sound is on in the
+// stored preferences. It reads the global record and plays, so it lives with
+// the window rather than with the game's rules; the functions keep the
+// game:: names the engine's sources call them by.
 namespace game {
 
 // Plays a sound only while sound is on. The accessor is not even called with
