@@ -15,15 +15,24 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(failures 0)
-macro(fail)
+# A function, not a macro: a macro's arguments are parsed again, and a
+# backslash in a value would be taken for an escape.
+function(fail)
   string(JOIN "" text ${ARGN})
   message(SEND_ERROR "FAIL: ${text}")
   math(EXPR failures "${failures} + 1")
-endmacro()
+  set(failures ${failures} PARENT_SCOPE)
+endfunction()
 
 # configure(NAME ARG...): a fresh tree WORK/NAME; sets `result` and `out`.
-function(configure name)
+macro(configure name)
   file(REMOVE_RECURSE ${WORK}/${name})
+  reconfigure(${name} ${ARGN})
+endmacro()
+
+# reconfigure(NAME ARG...): the same in WORK/NAME as it stands, whose
+# compiler checks are kept.
+function(reconfigure name)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/${name} -G ${GENERATOR} -DBUILD_TESTING=OFF ${ARGN}
     OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE code)
@@ -68,17 +77,34 @@ if(CASE STREQUAL "address")
     endif()
     file_has(${WORK}/other/cmake_install.cmake "${metainfo}")
   endif()
-  # Rows: the setting, what stops configuring.
+  # Rows: the setting, what stops configuring. Neither value may hold a
+  # character that C++ or XML would need quoted, nor a blank. Each row sets
+  # both values, the other one good, in one tree.
+  file(REMOVE_RECURSE ${WORK}/bad)
   foreach(bad IN ITEMS
       "PELLORIA_HOMEPAGE=${home}/" "PELLORIA_HOMEPAGE=games.example.org"
-      "PELLORIA_HOMEPAGE=${home}?a=1&b=2" "PELLORIA_APPSTREAM_ID=Pelloria")
+      "PELLORIA_HOMEPAGE=${home}?a=1&b=2" "PELLORIA_APPSTREAM_ID=Pelloria"
+      [[PELLORIA_HOMEPAGE=https://games.example.org/pel"loria]]
+      [[PELLORIA_HOMEPAGE=https://games.example.org/pel'loria]]
+      [[PELLORIA_HOMEPAGE=https://games.example.org/pel<loria]]
+      [[PELLORIA_HOMEPAGE=https://games.example.org/pel>loria]]
+      [[PELLORIA_HOMEPAGE=https://games.example.org/pel\loria]]
+      [[PELLORIA_HOMEPAGE=https://games.example.org/pel loria]]
+      [[PELLORIA_APPSTREAM_ID=org.example.games.Pel"loria]]
+      [[PELLORIA_APPSTREAM_ID=org.example.games.Pel'loria]]
+      [[PELLORIA_APPSTREAM_ID=org.example.games.Pel<loria]]
+      [[PELLORIA_APPSTREAM_ID=org.example.games.Pel>loria]]
+      [[PELLORIA_APPSTREAM_ID=org.example.games.Pel\loria]]
+      [[PELLORIA_APPSTREAM_ID=org.example.games.Pel loria]])
     string(REGEX MATCH "^[A-Z_]+" variable "${bad}")
-    configure(bad -D${bad})
+    reconfigure(bad -DPELLORIA_HOMEPAGE=${home} -DPELLORIA_APPSTREAM_ID=${id} -D${bad})
+    # The refusal's own words, so that another failure does not pass for it.
+    string(REGEX REPLACE "[ \n]+" " " said "${out}")
     if(result EQUAL 0)
       fail("configuring with ${bad} went on")
-    elseif(NOT out MATCHES "${variable}")
+    elseif(NOT said MATCHES "${variable} '.*' is no ")
       message("${out}")
-      fail("configuring with ${bad} stopped without naming ${variable}")
+      fail("configuring with ${bad} stopped without refusing ${variable}")
     endif()
   endforeach()
 elseif(CASE STREQUAL "missing-font")

@@ -4,6 +4,7 @@
 // Every accessor against the media the build generated into Resources.
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "media/media_cache.h"
@@ -206,6 +207,33 @@ class MediaCatalogueTest : public QObject {
       contents.insert(f.readAll());
     }
     QCOMPARE(contents.size(), 12);
+  }
+
+  // The build fills the version into the texts that name it.
+  void theHelpTextsNameThisVersion_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("program info") << "zth_programinfo.txt"
+                                  << "Pelloria Pro, version 2.0.5, is";
+    QTest::newRow("bugs") << "zth_bugs.txt"
+                          << "Pelloria Pro 2.0.5 has";
+  }
+  void theHelpTextsNameThisVersion() {
+    QFETCH(QString, file);
+    QFETCH(QString, line);
+    QFile f(resource(file));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    QVERIFY2(text.contains(line), qPrintable(text.left(300)));
+  }
+
+  void noHelpTextKeepsAPlaceholder() {
+    const QRegularExpression placeholder(QStringLiteral("@[A-Za-z_]+@"));
+    for (const Expected& e : expectedHelpTexts()) {
+      QFile f(resource(e.file));
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      QVERIFY2(!QString::fromUtf8(f.readAll()).contains(placeholder), qPrintable(e.file));
+    }
   }
 };
 

@@ -267,6 +267,11 @@ class WindowTest : public QObject {
     QCOMPARE(displayed, QStringLiteral("another name"));
   }
 
+  // The version the build gives the program.
+  void theApplicationRecordsItsVersion() {
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("2.0.5"));
+  }
+
   void thePaletteIsFilledWhenTheWindowOpens_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QRgb>("rgb");

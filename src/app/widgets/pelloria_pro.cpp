@@ -12,6 +12,7 @@
 #include <new>
 
 #include "app/prefs_rules.h"
+#include "app/version.h"
 #include "app/zt_mod.h"
 #include "platform/alerts.h"
 #include "platform/errors.h"
@@ -98,7 +99,7 @@ PelloriaPro::PelloriaPro(int& argc, char** argv) : platform::Application(argc, a
   // No display name of its own: Qt would add it to every window title on
   // X11. Message boxes take the application's name as their title instead.
   setApplicationName(QStringLiteral("Pelloria Pro"));
-  setApplicationVersion(QStringLiteral("2.0.5"));
+  setApplicationVersion(QStringLiteral(PELLORIA_VERSION));
 }
 
 void PelloriaPro::Event_Open() {

@@ -3,6 +3,7 @@
 
 #include "ui/dialogs/about_window.h"
 
+#include "app/version.h"
 #include "media/pictures.h"
 #include "platform/application.h"
 
@@ -11,9 +12,9 @@ using platform::Graphics;
 
 namespace {
 
-// Fixed text: the version line does not follow the application's own record.
-const char kAboutText[] =
-    "Pelloria Pro (v2.0.5)\n"
+// Fixed text: the version line is the build's, not the application's own record.
+#define ABOUT_VERSION_LINE "Pelloria Pro (v" PELLORIA_VERSION ")\n"
+const char kAboutText[] = ABOUT_VERSION_LINE
     "\n"
     "A brick-breaking game for one player.\n"
     "\n"

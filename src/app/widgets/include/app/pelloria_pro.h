@@ -17,7 +17,7 @@ class PelloriaPro : public platform::Application {
   Q_OBJECT
 
  public:
-  // Records the version, 2.0.5, and the application's name.
+  // Records the version (the build's, app/version.h) and the application's name.
   PelloriaPro(int& argc, char** argv);
 
   // The application's open event: removes stray temporary files of earlier
