@@ -20,10 +20,13 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "app/zt_mod.h"
 #include "dialogs/dialog_test_support.h"
+#include "platform/caption_room.h"
+#include "support/faces.h"
 #include "support/game_fixture.h"
 #include "support/test_main.h"
 #include "ui/dialogs/about_window.h"
@@ -40,9 +43,6 @@ using pelloria::test::GameFixture;
 namespace {
 
 using Opener = std::function<QWidget&()>;
-
-// The face the windows' sizes were drawn for (at 9 points).
-const QString kDesignedFace = QStringLiteral("DejaVu Sans");
 
 // The cut texts found, each as "control: text (needs N px of M)"; a width
 // unless the text has several lines.
@@ -203,43 +203,80 @@ QWidget& withDefaultPhrases() {
   return w;
 }
 
-// A window of one control made too small for its caption, so that this
-// control alone decides how much the window grows.
+// A window of 200 x 100 pixels with one control made too small for its
+// caption, so that this control alone decides how much the window grows:
+// fitted to the font, or else built with every place already grown by
+// `scale` and left unfitted.
 class OneControlWindow : public dialogs::DialogWindow {
  public:
-  explicit OneControlWindow(const QString& kind) : DialogWindow(Kind::Modeless) {
-    setFixedSize(200, 100);
-    if (kind == "pop-up menu") {
-      QComboBox* menu = make(menu_, {10, 10, 60, 20});
+  explicit OneControlWindow(const QString& kind, double scale = 0) : DialogWindow(Kind::Modeless) {
+    const auto at = [scale](const QRect& designed) {
+      return scale > 0 ? platform::grownRect(designed, scale) : designed;
+    };
+    setFixedSize(at({0, 0, 200, 100}).size());
+    if (kind == "push button") {
+      make(button_, at({10, 10, 80, 20}))->setText(QStringLiteral("Restore Defaults"));
+    } else if (kind == "pop-up menu") {
+      QComboBox* menu = make(menu_, at({10, 10, 60, 20}));
       menu->addItems({QStringLiteral("Short"), QStringLiteral("A longer row")});
+    } else if (kind == "pop-up menu's line") {
+      // Short rows in a font whose line is taller than the menu.
+      QComboBox* menu = make(menu_, at({10, 10, 150, 20}));
+      menu->addItems({QStringLiteral("Fast"), QStringLiteral("Slow")});
+      QFont font = menu->font();
+      font.setPointSize(18);
+      menu->setFont(font);
     } else if (kind == "check box") {
-      make(box_, {10, 10, 60, 20})->setText(QStringLiteral("MultiColor Pelloria"));
+      make(box_, at({10, 10, 60, 20}))->setText(QStringLiteral("MultiColor Pelloria"));
     } else if (kind == "text field") {
-      make(field_, {10, 10, 150, 12})->setText(QStringLiteral("A name"));
+      make(field_, at({10, 10, 150, 12}))->setText(QStringLiteral("A name"));
+    } else if (kind == "label lines") {
+      make(label_, at({10, 10, 150, 30}))->setText(QStringLiteral("One\nTwo\nThree"));
     } else if (kind == "wrapped label") {
-      QLabel* label = make(label_, {10, 10, 100, 20});
+      QLabel* label = make(label_, at({10, 10, 100, 20}));
       label->setWordWrap(true);
       label->setText(QStringLiteral("A caption of several words, wrapped."));
     } else if (kind == "list rows") {
-      make(list_, {10, 10, 60, 80})->addItems({QStringLiteral("Hidden Features")});
+      // More rows than it shows: its scroll bar takes room from them.
+      QStringList rows;
+      for (int i = 0; i < 20; ++i) rows.append(QStringLiteral("Hidden Feature %1").arg(i));
+      make(list_, at({10, 10, 60, 80}))->addItems(rows);
     } else if (kind == "list headings") {
-      QTreeWidget* table = make(table_, {10, 10, 60, 80});
+      QTreeWidget* table = make(table_, at({10, 10, 60, 80}));
       table->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Paddle")});
       table->header()->setStretchLastSection(false);
-      table->header()->resizeSection(0, 28);
-      table->header()->resizeSection(1, 28);
+      table->header()->setMinimumSectionSize(0);
+      // Two columns of 28 pixels, sharing a grown list's width as they share
+      // the designed one.
+      const int frame = 2 * table->frameWidth();
+      const double across = double(table->width() - frame) / double(60 - frame);
+      table->header()->resizeSection(0, qRound(28 * across));
+      table->header()->resizeSection(1, qRound(56 * across) - qRound(28 * across));
+    } else if (kind == "canvas beside a button") {
+      make(canvas_, at({10, 10, 82, 82}));
+      make(button_, at({100, 10, 80, 20}))->setText(QStringLiteral("Restore Defaults"));
     }
-    fitToFont();
+    if (scale == 0) fitToFont();
   }
 
  private:
+  dialogs::ControlRef<QPushButton> button_{"Button"};
   dialogs::ControlRef<QComboBox> menu_{"Menu"};
   dialogs::ControlRef<QCheckBox> box_{"Box"};
   dialogs::ControlRef<QLineEdit> field_{"Field"};
   dialogs::ControlRef<QLabel> label_{"Label"};
   dialogs::ControlRef<dialogs::ListBox> list_{"List"};
   dialogs::ControlRef<QTreeWidget> table_{"Table"};
+  dialogs::ControlRef<platform::Canvas> canvas_{"Canvas"};
 };
+
+// Sets the application's font: that face at that size.
+void setApplicationFace(const QString& face, int points) {
+  QFont font = QApplication::font();
+  font.setFamily(face);
+  font.setPointSize(points);
+  QApplication::setFont(font);
+}
 
 }  // namespace
 
@@ -290,7 +327,7 @@ class TextFitsTest : public QObject {
     for (const Window& window : windows) {
       for (int points : {9, 11, 14, 18}) {
         QTest::addRow("%s, %d pt", window.name, points)
-            << window.open << window.designed << points << kDesignedFace;
+            << window.open << window.designed << points << pelloria::test::designedFace();
       }
       for (int points : {9, 14}) {
         QTest::addRow("%s, %d pt, host face", window.name, points)
@@ -298,22 +335,65 @@ class TextFitsTest : public QObject {
       }
     }
   }
-  // Each kind of control grows its window by itself when it must.
+  // Each kind of control grows its window by itself when it must, and by
+  // the least factor that shows its caption whole: at a hundredth less, the
+  // caption is cut. In the face the sizes were drawn for and in another,
+  // both loaded here, whatever the host's default.
   void eachKindOfControlGrowsItsWindow_data() {
     QTest::addColumn<QString>("kind");
-    for (const char* kind : {"pop-up menu", "check box", "text field", "wrapped label", "list rows",
-                             "list headings"}) {
-      QTest::newRow(kind) << QString::fromLatin1(kind);
+    QTest::addColumn<QString>("face");
+    const QString faces[] = {pelloria::test::designedFace(), pelloria::test::otherFace()};
+    for (const char* kind :
+         {"push button", "pop-up menu", "pop-up menu's line", "check box", "text field",
+          "label lines", "wrapped label", "list rows", "list headings", "canvas beside a button"}) {
+      QTest::addRow("%s", kind) << QString::fromLatin1(kind) << faces[0];
+      QTest::addRow("%s, other face", kind) << QString::fromLatin1(kind) << faces[1];
     }
   }
   void eachKindOfControlGrowsItsWindow() {
     QFETCH(QString, kind);
+    QFETCH(QString, face);
+    if (face.isEmpty()) QSKIP("the face's font file is missing");
+    setApplicationFace(face, 9);
     OneControlWindow window(kind);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(window.width() > 200 && window.height() > 100);
     const QStringList cut = cutTextsOf(window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    QVERIFY(window.width() > 200 && window.height() > 100);
+
+    // The factor the window grew by, to within half a hundredth.
+    const double factor = window.width() / 200.0;
+    OneControlWindow smaller(kind, factor - 0.01);
+    smaller.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&smaller));
+    QVERIFY2(!cutTextsOf(smaller).isEmpty(),
+             qPrintable(QStringLiteral("grown by %1, but nothing is cut at %2")
+                            .arg(factor)
+                            .arg(factor - 0.01)));
+  }
+
+  // A canvas keeps its designed size in a grown window, centred on the
+  // centre of its grown place, so that a picture drawn at its own size is
+  // neither stretched nor left in a corner.
+  void aCanvasKeepsItsSizeCentredInItsGrownPlace_data() { pelloria::test::faceRows(); }
+  void aCanvasKeepsItsSizeCentredInItsGrownPlace() {
+    QFETCH(QString, face);
+    if (face.isEmpty()) QSKIP("the face's font file is missing");
+    setApplicationFace(face, 9);
+    OneControlWindow window(QStringLiteral("canvas beside a button"));
+    const double factor = window.width() / 200.0;
+    QVERIFY2(factor > 1.2, qPrintable(QString::number(factor)));
+    const auto* canvas = window.findChild<platform::Canvas*>(QStringLiteral("Canvas"));
+    QVERIFY(canvas);
+    QCOMPARE(canvas->size(), QSize(82, 82));
+    // Designed at (10, 10), 82 pixels square: its centre is at (51, 51).
+    const QPointF centre = QRectF(canvas->geometry()).center();
+    QVERIFY2(std::abs(centre.x() - 51 * factor) <= 1 && std::abs(centre.y() - 51 * factor) <= 1,
+             qPrintable(QStringLiteral("centred at (%1, %2), not (%3, %3)")
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(51 * factor)));
   }
 
   void everyTextShowsWhole() {
@@ -335,7 +415,7 @@ class TextFitsTest : public QObject {
     const QStringList cut = cutTextsOf(window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 
-    if (points == 9 && face == kDesignedFace) {
+    if (points == 9 && face == pelloria::test::designedFace()) {
       QCOMPARE(window.size(), designed);
     } else {
       QVERIFY(window.width() >= designed.width() && window.height() >= designed.height());

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "platform/canvas.h"
+#include "platform/caption_room.h"
 #include "platform/controls.h"
 #include "platform/timer_control.h"
 #include "support/test_main.h"
@@ -149,6 +150,31 @@ class PlatformControlsTest : public QObject {
     QCOMPARE(image.pixelColor(13, 11), QColor(Qt::white));
     QCOMPARE(image.pixelColor(12, 12), QColor(Qt::white));
     QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
+  }
+
+  // A control's place grown with its window: the corner at the nearest
+  // pixel, each side at least its exact product and less than a pixel more.
+  void grownRectRoundsTheCornerAndTheSidesUp_data() {
+    QTest::addColumn<QRect>("designed");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QRect>("grown");
+    QTest::newRow("unchanged") << QRect(3, 4, 5, 6) << 1.0 << QRect(3, 4, 5, 6);
+    // 15, 22.5; 49.5 by 31.5.
+    QTest::newRow("halves") << QRect(10, 15, 33, 21) << 1.5 << QRect(15, 23, 50, 32);
+    // 9.1, 11.7; exactly 52 by 26.
+    QTest::newRow("corner to the nearest") << QRect(7, 9, 40, 20) << 1.3 << QRect(9, 12, 52, 26);
+    // 25, 17.5; 102.5 square.
+    QTest::newRow("sides up") << QRect(20, 14, 82, 82) << 1.25 << QRect(25, 18, 103, 103);
+    // 535.44 by 256.08: up, though nearer the pixel below.
+    QTest::newRow("a window") << QRect(0, 0, 460, 220) << 1.164 << QRect(0, 0, 536, 257);
+    // 100 x 1.1 comes out a hair above 110 in floating point.
+    QTest::newRow("an exact product") << QRect(0, 0, 100, 100) << 1.1 << QRect(0, 0, 110, 110);
+  }
+  void grownRectRoundsTheCornerAndTheSidesUp() {
+    QFETCH(QRect, designed);
+    QFETCH(double, factor);
+    QFETCH(QRect, grown);
+    QCOMPARE(grownRect(designed, factor), grown);
   }
 };
 

@@ -11,6 +11,7 @@
 #include "media/pictures.h"
 #include "platform/controls.h"
 #include "platform/files.h"
+#include "support/faces.h"
 #include "support/game_fixture.h"
 #include "support/render_canvas.h"
 #include "support/test_main.h"
@@ -70,6 +71,17 @@ bool framedInBlack(const QImage& image) {
     if (image.pixel(0, y) != kBlack || image.pixel(r, y) != kBlack) return false;
   }
   return true;
+}
+
+// The bounds of the dark ink inside the frame (pixels darker than mid grey).
+QRect inkInside(const QImage& image) {
+  QRect ink;
+  for (int y = 1; y < image.height() - 1; ++y) {
+    for (int x = 1; x < image.width() - 1; ++x) {
+      if (qGray(image.pixel(x, y)) <= 128) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
 }
 
 Canvas* pane(Window1& w, const QString& name) {
@@ -292,6 +304,48 @@ class PanesTest : public QObject {
     QVERIFY2(right - left + 1 >= image.width() - 40 || top <= 3,
              qPrintable(QStringLiteral("%1 pixels wide").arg(right - left + 1)));
     QVERIFY(std::abs(left - (image.width() - 1 - right)) <= 3);
+  }
+
+  // Over desktop font sizes from 9 to 30 points and messages of a few
+  // letters to a long line, in the face the pane was drawn for and in
+  // another, both loaded here, the text drawn smaller never touches the
+  // frame nor the white pixel inside it. Hinting makes widths and heights
+  // follow the size unevenly, so a first estimate of the size may still
+  // overflow by a pixel.
+  void aMessageNeverCoversThePanesFrame_data() { pelloria::test::faceRows(); }
+  void aMessageNeverCoversThePanesFrame() {
+    QFETCH(QString, face);
+    if (face.isEmpty()) QSKIP("the face's font file is missing");
+    GameFixture f;
+    Window1& w = f.window();
+    Canvas* pane = w.MessageArea();
+    // Capitals, an accent above and descenders below.
+    const QString words = QStringLiteral(
+        "Click in the Game Area to Begin... Last Ball! \u00c9tat: jqy, Game Over. Pause, "
+        "Pelloria Pro plays on and on");
+    QStringList covered;
+    for (double points = 9; points <= 30; points += 1.5) {
+      QFont font(face);
+      font.setPointSizeF(points);
+      pane->setFont(font);
+      for (int length : {4, 9, 15, 22, 30, 39, 50, 63, 80, 100}) {
+        w.MessageText = words.left(length);
+        const QImage image = render(pane);
+        const QRect ink = inkInside(image);
+        if (framedInBlack(image) &&
+            QRect(2, 2, image.width() - 4, image.height() - 4).contains(ink)) {
+          continue;
+        }
+        covered.append(QStringLiteral("%1 pt, %2 letters: ink from (%3, %4) to (%5, %6)")
+                           .arg(points)
+                           .arg(length)
+                           .arg(ink.left())
+                           .arg(ink.top())
+                           .arg(ink.right())
+                           .arg(ink.bottom()));
+      }
+    }
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral("; "))));
   }
 
   void anEmptyMessageLeavesAWhiteCard() {

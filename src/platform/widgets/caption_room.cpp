@@ -101,14 +101,15 @@ bool headingsFit(const QTreeView& list, QSize designed, QSize size) {
   if (list.isHeaderHidden() || !list.model()) return true;
   const int frame = 2 * list.frameWidth();
   const double across = double(size.width() - frame) / double(designed.width() - frame);
-  for (int column = 0; column < list.model()->columnCount(); ++column) {
+  const QList<int> widths = grownColumnWidths(*header, across);
+  for (int column = 0; column < widths.size(); ++column) {
     QStyleOptionHeader option;
     option.initFrom(header);
     option.section = column;
     option.text = list.model()->headerData(column, Qt::Horizontal).toString();
     const QSize needed =
         header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
-    if (needed.width() > int(std::floor(header->sectionSize(column) * across))) return false;
+    if (needed.width() > widths[column]) return false;
   }
   return true;
 }
@@ -162,6 +163,19 @@ std::function<bool(QSize)> captionTest(const QWidget& control, QSize designed, L
 }
 
 }  // namespace
+
+QList<int> grownColumnWidths(const QHeaderView& header, double across) {
+  QList<int> widths;
+  int edge = 0;
+  int grownEdge = 0;
+  for (int column = 0; column < header.count(); ++column) {
+    edge += header.sectionSize(column);
+    const int end = int(std::lround(edge * across));
+    widths.append(end - grownEdge);
+    grownEdge = end;
+  }
+  return widths;
+}
 
 QRect grownRect(const QRect& rect, double factor) {
   // The small allowance keeps an exact product from rounding up a pixel.

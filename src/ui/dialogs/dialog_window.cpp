@@ -64,19 +64,13 @@ QPalette lightPalette() {
   return palette;
 }
 
-// The columns of a list share its new width as they shared the old one,
-// each ending at the whole pixel nearest its grown edge.
+// The columns of a list share its new width as they shared the old one.
 void growColumns(QTreeView& list, int oldWidth) {
-  QHeaderView* header = list.header();
   const int frame = 2 * list.frameWidth();
   const double across = double(list.width() - frame) / double(oldWidth - frame);
-  int edge = 0;
-  int grownEdge = 0;
-  for (int column = 0; column < header->count(); ++column) {
-    edge += header->sectionSize(column);
-    const int end = int(std::lround(edge * across));
-    header->resizeSection(column, end - grownEdge);
-    grownEdge = end;
+  const QList<int> widths = platform::grownColumnWidths(*list.header(), across);
+  for (int column = 0; column < widths.size(); ++column) {
+    list.header()->resizeSection(column, widths[column]);
   }
 }
 

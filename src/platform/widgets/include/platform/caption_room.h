@@ -3,9 +3,12 @@
 
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
+
+class QHeaderView;
 
 // Room for captions in controls placed at fixed pixel sizes. Those sizes were
 // drawn for a font about 12 pixels high; a larger desktop font needs larger
@@ -24,6 +27,11 @@ enum class ListRows { Captions, PlayerText };
 // columns and, when they are captions, the rows of other lists. Any other
 // control needs no room for text and gives 1.
 double growthForCaption(const QWidget& control, QSize designed, ListRows rows);
+
+// The widths of a list's columns once the room inside its frame is `across`
+// times as wide: each column ends at the whole pixel nearest its grown edge,
+// so that the columns share the grown width as they shared the old one.
+QList<int> grownColumnWidths(const QHeaderView& header, double across);
 
 // A rectangle grown by a factor: its corner's place rounded to the nearest
 // pixel, its width and height rounded up, so that it never comes out smaller
