@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -38,6 +40,23 @@ class DesignedFont {
  private:
   QFont previous_;
 };
+
+// Types a text into a field one character at a time, each in one key event
+// as a keyboard or an input method gives it (QTest::keyClicks sends Latin-1
+// only, and a character outside the BMP as two halves).
+inline void typeInto(QLineEdit* field, const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype units = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text.mid(i, units), Qt::NoModifier);
+    i += units - 1;
+  }
+}
+
+// Pastes a text through the clipboard into a field, at its cursor.
+inline void pasteInto(QLineEdit* field, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
 
 // Carries out the deletions of closed windows now.
 inline void deleteClosedWindows() {

@@ -6,6 +6,7 @@
 #include "app/zt_mod.h"
 #include "platform/alerts.h"
 #include "platform/application.h"
+#include "ui/dialogs/slot_text_validator.h"
 #include "ui/main/window1.h"
 
 namespace {
@@ -49,9 +50,12 @@ void GetHighNameWindow::CreateControls0() {
 
   makeBlackLabel(staticText2_, {20, 91, 63, 20}, QStringLiteral("Name:"));
 
-  // A plain length limit: an input mask would strip blanks from the text.
+  // Plain length limits: an input mask would strip blanks from the text. The
+  // name takes no more than the record's slot keeps, so the table shows it
+  // as typed.
   QLineEdit* name = make(nameText_, {95, 90, 313, 22});
   name->setMaxLength(kLongestName);
+  name->setValidator(new dialogs::SlotTextValidator(ZTMod::ps.thedefname.kWidth, name));
   QPalette palette = name->palette();
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);
