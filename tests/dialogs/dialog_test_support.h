@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <utility>
 
 #include "platform/canvas.h"
 #include "support/modal_driver.h"
@@ -40,6 +41,32 @@ class DesignedFont {
  private:
   QFont previous_;
 };
+
+// What a window's flags ask of the window system: its kind and the parts of
+// its title bar, "dialog: title, close" (in the order title, close,
+// minimise, maximise). A title bar customised without any button reads
+// "no decoration hint": Qt then tells an X11 window manager nothing of the
+// decorations, and it draws all of its own, minimise and maximise included.
+inline QString titleBarOf(Qt::WindowFlags flags) {
+  const Qt::WindowFlags type = flags & Qt::WindowType_Mask;
+  QString kind = type == Qt::Dialog ? QStringLiteral("dialog") : QStringLiteral("window");
+  QStringList parts;
+  const std::pair<Qt::WindowType, const char*> named[] = {
+      {Qt::WindowTitleHint, "title"},
+      {Qt::WindowCloseButtonHint, "close"},
+      {Qt::WindowMinimizeButtonHint, "minimise"},
+      {Qt::WindowMaximizeButtonHint, "maximise"},
+  };
+  for (const auto& [flag, name] : named) {
+    if (flags.testFlag(flag)) parts.append(QString::fromLatin1(name));
+  }
+  const Qt::WindowFlags buttons =
+      Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+  if (flags.testFlag(Qt::CustomizeWindowHint) && !(flags & buttons)) {
+    parts.append(QStringLiteral("no decoration hint"));
+  }
+  return kind + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+}
 
 // Types a text into a field one character at a time, each in one key event
 // as a keyboard or an input method gives it (QTest::keyClicks sends Latin-1

@@ -66,9 +66,7 @@ class GetHighNameWindowTest : public QObject {
     QCOMPARE(d.size(), QSize(450, 200));
     QCOMPARE(d.minimumSize(), QSize(450, 200));
     QCOMPARE(d.maximumSize(), QSize(450, 200));
-    QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
-    QVERIFY(!(d.windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(d.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(pelloria::test::titleBarOf(d.windowFlags()), QStringLiteral("dialog: title"));
 
     QCOMPARE(d.PushButton2()->geometry(), QRect(339, 160, 69, 20));
     QCOMPARE(d.PushButton2()->text(), QStringLiteral("OK"));

@@ -28,8 +28,11 @@ void GetHighNameWindow::ShowModal() {
 
 void GetHighNameWindow::Layout() {
   setWindowTitle(QStringLiteral("New High Score Dialog"));
-  // A title bar without close, minimise or maximise buttons.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // A dialog's title bar without close, minimise or maximise buttons. Not
+  // customised: Qt tells an X11 window manager the decorations only of a
+  // customised title bar that has some button, and without them it draws
+  // all of its own.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
   setFixedSize(450, 200);
   setModal(true);
 }
