@@ -22,24 +22,32 @@
 // Small helpers of the secondary windows' tests.
 namespace pelloria::test {
 
+// The application's font set to a face (empty: the present one) at a size
+// in points, as a desktop may set it, for a test's own run; the previous
+// font is given back after.
+class ScopedAppFont {
+ public:
+  ScopedAppFont(const QString& face, int points) : previous_(QApplication::font()) {
+    QFont font(face.isEmpty() ? previous_.family() : face);
+    font.setPointSize(points);
+    QApplication::setFont(font);
+  }
+  ~ScopedAppFont() { QApplication::setFont(previous_); }
+  ScopedAppFont(const ScopedAppFont&) = delete;
+  ScopedAppFont& operator=(const ScopedAppFont&) = delete;
+
+ private:
+  QFont previous_;
+};
+
 // The font the windows' sizes and places were drawn for: DejaVu Sans at 9
 // points, a bare Qt's default on a host without other fonts. Under a face
 // whose captions need more room a window rightly grows, so a test of the
 // designed geometry sets this font for its own run (the build needs DejaVu
-// Sans, so it is always there) and gives the previous one back after.
-class DesignedFont {
+// Sans, so it is always there).
+class DesignedFont : public ScopedAppFont {
  public:
-  DesignedFont() : previous_(QApplication::font()) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(9);
-    QApplication::setFont(font);
-  }
-  ~DesignedFont() { QApplication::setFont(previous_); }
-  DesignedFont(const DesignedFont&) = delete;
-  DesignedFont& operator=(const DesignedFont&) = delete;
-
- private:
-  QFont previous_;
+  DesignedFont() : ScopedAppFont(QStringLiteral("DejaVu Sans"), 9) {}
 };
 
 // What a window's flags ask of the window system: its kind and the parts of
