@@ -24,9 +24,10 @@ using pelloria::test::ScopedConfigHome;
 using ZTMod::ps;
 
 // Strange things where the preferences file or its folder should be: each
-// load gives the defaults (or the file's valid record) without a beep or a
-// hang, and each save either leaves a regular 6607-byte file or fails with
-// one message box and leaves the thing in place alone.
+// load gives the defaults (or the file's valid record) without a hang, and
+// beeps once only for a file it sets aside; each save either leaves a regular
+// 6607-byte file or fails with one message box and leaves the thing in place
+// alone.
 namespace {
 
 constexpr int kSize = 6607;
@@ -65,22 +66,23 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 
 // Loads as a user without rights on the file: in a child process with the
 // privileges of "nobody" when the test runs as root (root reads anything).
-// True when the load gave the defaults, as it must.
-bool loadWithoutReadRights() {
-  if (geteuid() != 0) {
-    return !App()->gettheprefs() && ps.stringValue() == defaultsImage();
-  }
+// The beeps the load gave when it gave the defaults, as it must; else -1.
+int loadWithoutReadRights(const platform::testing::TestPlatform& fakes) {
+  const auto load = [&fakes] {
+    const int before = fakes.alerts.beeps;
+    const bool defaults = !App()->gettheprefs() && ps.stringValue() == defaultsImage();
+    return defaults ? fakes.alerts.beeps - before : -1;
+  };
+  if (geteuid() != 0) return load();
   const pid_t child = fork();
   if (child == 0) {
-    bool defaults = false;
-    if (setgid(65534) == 0 && setuid(65534) == 0) {
-      defaults = !App()->gettheprefs() && ps.stringValue() == defaultsImage();
-    }
-    _exit(defaults ? 0 : 1);
+    const int beeps = setgid(65534) == 0 && setuid(65534) == 0 ? load() : -1;
+    _exit(beeps >= 0 && beeps < 100 ? beeps : 100);
   }
   int status = 0;
   waitpid(child, &status, 0);
-  return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (child <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) == 100) return -1;
+  return WEXITSTATUS(status);
 }
 
 }  // namespace
@@ -102,7 +104,8 @@ class PrefsBadPlacesTest : public QObject {
     QTest::addColumn<Place>("place");
     QTest::addColumn<bool>("loads");  // the file's record is loaded
     QTest::addColumn<bool>("saves");  // a save succeeds
-    // The load moves it aside as the rejected file: only a regular file.
+    // The load moves it aside as the rejected file, with one beep: only a
+    // regular file.
     QTest::addColumn<bool>("keptAside");
     QTest::newRow("folder in place of the file") << Place::FolderForFile << false << false << false;
     QTest::newRow("file without read rights") << Place::NoReadPermission << false << true << true;
@@ -173,18 +176,22 @@ class PrefsBadPlacesTest : public QObject {
 
     // Load.
     const qint64 readBefore = pelloria::test::bytesReadSoFar();
+    int loadBeeps = 0;
     if (place == Place::NoReadPermission) {
-      QVERIFY(loadWithoutReadRights());
+      loadBeeps = loadWithoutReadRights(fakes);
+      QVERIFY(loadBeeps >= 0);
       App()->inittheprefs();
     } else {
       QCOMPARE(App()->gettheprefs(), loads);
       QCOMPARE(ps.stringValue(), loads ? customImage() : defaultsImage());
+      loadBeeps = fakes.alerts.beeps;
     }
     if (place == Place::HugeSparseFile) {
       // Only the record's bytes are read, not the gigabyte behind them.
       QVERIFY(pelloria::test::bytesReadSoFar() - readBefore < 64 * 1024);
     }
-    QCOMPARE(fakes.alerts.beeps, 0);
+    QCOMPARE(loadBeeps, keptAside ? 1 : 0);
+    fakes.alerts.beeps = 0;
     // What is no regular file stays in its place.
     QCOMPARE(QFileInfo(path + QStringLiteral(".rejected")).isFile(), keptAside);
     QCOMPARE(somethingThere(), wasThere && !keptAside);

@@ -530,7 +530,8 @@ class PrefsFileTest : public QObject {
   }
 
   // The file is moved by name, so that even one the game may not read is
-  // kept. Run as a user other than root, who reads anything.
+  // kept, and the start beeps once for it, as for a damaged one. Run as a
+  // user other than root, who reads anything.
   void anUnreadableFileIsKeptAside() {
     QTemporaryDir root;
     QVERIFY(QFile::setPermissions(root.path(), QFileDevice::Permissions(0x7755)));
@@ -543,13 +544,19 @@ class PrefsFileTest : public QObject {
       QCOMPARE(chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
       QCOMPARE(chown(QFile::encodeName(prefsPath()).constData(), 65534, 65534), 0);
     }
-    QVERIFY(asAnOrdinaryUser([] {
-      return !App()->gettheprefs() && ps.stringValue() == defaultsImage() &&
-             !QFile::exists(prefsPath());
+    QVERIFY(asAnOrdinaryUser([this] {
+      const bool moved = !App()->gettheprefs() && ps.stringValue() == defaultsImage() &&
+                         !QFile::exists(prefsPath()) && fakes_->alerts.beeps == 1;
+      // A whole start with the file put back: one beep in all, and the
+      // defaults saved in its place.
+      QFile::rename(rejectedPath(), prefsPath());
+      fakes_->alerts.beeps = 0;
+      startTheGame();
+      return moved && fakes_->alerts.beeps == 1 && fakes_->alerts.messages.isEmpty() &&
+             readFile(prefsPath()) == defaultsImage();
     }));
     QVERIFY(QFile::setPermissions(rejectedPath(), QFileDevice::ReadOwner));
     QCOMPARE(readFile(rejectedPath()), customImage());
-    QCOMPARE(fakes_->alerts.beeps, 0);
   }
 
   // Random, truncated and mutated files: each load ends with the file's own

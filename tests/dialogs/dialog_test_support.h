@@ -4,12 +4,15 @@
 #pragma once
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <utility>
 
 #include "platform/canvas.h"
 #include "support/modal_driver.h"
@@ -19,25 +22,76 @@
 // Small helpers of the secondary windows' tests.
 namespace pelloria::test {
 
-// The font the windows' sizes and places were drawn for: DejaVu Sans at 9
-// points, a bare Qt's default on a host without other fonts. Under a face
-// whose captions need more room a window rightly grows, so a test of the
-// designed geometry sets this font for its own run (the build needs DejaVu
-// Sans, so it is always there) and gives the previous one back after.
-class DesignedFont {
+// The application's font set to a face (empty: the present one) at a size
+// in points, as a desktop may set it, for a test's own run; the previous
+// font is given back after.
+class ScopedAppFont {
  public:
-  DesignedFont() : previous_(QApplication::font()) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(9);
+  ScopedAppFont(const QString& face, int points) : previous_(QApplication::font()) {
+    QFont font(face.isEmpty() ? previous_.family() : face);
+    font.setPointSize(points);
     QApplication::setFont(font);
   }
-  ~DesignedFont() { QApplication::setFont(previous_); }
-  DesignedFont(const DesignedFont&) = delete;
-  DesignedFont& operator=(const DesignedFont&) = delete;
+  ~ScopedAppFont() { QApplication::setFont(previous_); }
+  ScopedAppFont(const ScopedAppFont&) = delete;
+  ScopedAppFont& operator=(const ScopedAppFont&) = delete;
 
  private:
   QFont previous_;
 };
+
+// The font the windows' sizes and places were drawn for: DejaVu Sans at 9
+// points, a bare Qt's default on a host without other fonts. Under a face
+// whose captions need more room a window rightly grows, so a test of the
+// designed geometry sets this font for its own run (the build needs DejaVu
+// Sans, so it is always there).
+class DesignedFont : public ScopedAppFont {
+ public:
+  DesignedFont() : ScopedAppFont(QStringLiteral("DejaVu Sans"), 9) {}
+};
+
+// What a window's flags ask of the window system: its kind and the parts of
+// its title bar, "dialog: title, close" (in the order title, close,
+// minimise, maximise). A title bar customised without any button reads
+// "no decoration hint": Qt then tells an X11 window manager nothing of the
+// decorations, and it draws all of its own, minimise and maximise included.
+inline QString titleBarOf(Qt::WindowFlags flags) {
+  const Qt::WindowFlags type = flags & Qt::WindowType_Mask;
+  QString kind = type == Qt::Dialog ? QStringLiteral("dialog") : QStringLiteral("window");
+  QStringList parts;
+  const std::pair<Qt::WindowType, const char*> named[] = {
+      {Qt::WindowTitleHint, "title"},
+      {Qt::WindowCloseButtonHint, "close"},
+      {Qt::WindowMinimizeButtonHint, "minimise"},
+      {Qt::WindowMaximizeButtonHint, "maximise"},
+  };
+  for (const auto& [flag, name] : named) {
+    if (flags.testFlag(flag)) parts.append(QString::fromLatin1(name));
+  }
+  const Qt::WindowFlags buttons =
+      Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+  if (flags.testFlag(Qt::CustomizeWindowHint) && !(flags & buttons)) {
+    parts.append(QStringLiteral("no decoration hint"));
+  }
+  return kind + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+}
+
+// Types a text into a field one character at a time, each in one key event
+// as a keyboard or an input method gives it (QTest::keyClicks sends Latin-1
+// only, and a character outside the BMP as two halves).
+inline void typeInto(QLineEdit* field, const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype units = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text.mid(i, units), Qt::NoModifier);
+    i += units - 1;
+  }
+}
+
+// Pastes a text through the clipboard into a field, at its cursor.
+inline void pasteInto(QLineEdit* field, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
 
 // Carries out the deletions of closed windows now.
 inline void deleteClosedWindows() {

@@ -57,6 +57,36 @@ class AboutWindowTest : public QObject {
     QVERIFY(!w.StaticText2()->text().isEmpty());
   }
 
+  // At the default font and at larger ones the text keeps its lines as
+  // written: none is wrapped (no word is left alone on a line), each fits
+  // the label's width, and all fit its height.
+  void linesStayWhole_data() {
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("points");
+    for (const int points : {9, 12, 16, 18}) {
+      QTest::addRow("%d pt", points) << QStringLiteral("DejaVu Sans") << points;
+    }
+    QTest::newRow("12 pt, host face") << QString() << 12;
+  }
+  void linesStayWhole() {
+    QFETCH(QString, face);
+    QFETCH(int, points);
+    pelloria::test::ScopedAppFont font(face, points);
+    AboutWindow& w = AboutWindow::instance();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QLabel* label = w.StaticText1();
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 11);
+    const QFontMetrics metrics(label->font());
+    for (const QString& line : lines) {
+      QVERIFY2(metrics.horizontalAdvance(line) <= label->contentsRect().width(), qPrintable(line));
+    }
+    const int laidOut = label->heightForWidth(label->width());
+    QCOMPARE(laidOut, label->heightForWidth(100000));
+    QVERIFY(laidOut <= label->height());
+  }
+
   // The version line is fixed text, whatever the application records.
   void versionLineIsFixed() {
     QCoreApplication::setApplicationVersion(QStringLiteral("9.9.9"));

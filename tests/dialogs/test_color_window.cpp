@@ -106,7 +106,7 @@ class ColorWindowTest : public QObject {
     QCOMPARE(w.windowTitle(), QStringLiteral("Color Dialog"));
     QCOMPARE(w.minimumSize(), QSize(400, 289));
     QCOMPARE(w.maximumSize(), QSize(400, 289));
-    QVERIFY(!w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QCOMPARE(pelloria::test::titleBarOf(w.windowFlags()), QStringLiteral("dialog: title, close"));
     QCOMPARE(w.DemoArea()->geometry(), QRect(20, 14, 360, 127));
     const struct {
       QWidget* control;
@@ -370,15 +370,17 @@ class ColorWindowTest : public QObject {
     QCOMPARE(gameBrickColors(main) != before, multi);
   }
 
-  // Cancel after changes leaves the record, the file and the game as they
-  // were; the next opening shows the stored colours.
+  // Cancel after changes, or Escape or the close box, leaves the record, the
+  // file and the game as they were; the next opening shows the stored
+  // colours.
   void cancelChangesNothing_data() {
-    QTest::addColumn<bool>("byEscape");
-    QTest::newRow("Cancel") << false;
-    QTest::newRow("Escape") << true;
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Cancel") << "button";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("close box") << "close box";
   }
   void cancelChangesNothing() {
-    QFETCH(bool, byEscape);
+    QFETCH(QString, way);
     GameFixture f;
     Window1& main = f.window();
     setRecordColors(0, 0, 2, 5, true);
@@ -388,7 +390,7 @@ class ColorWindowTest : public QObject {
       QTest::mouseClick(w.BallColor(), Qt::LeftButton);
       QTest::mouseClick(w.PelloriaColor(), Qt::LeftButton);
       QTest::mouseClick(w.BackgroundColor(), Qt::LeftButton);
-      pelloria::test::closeBy(w, byEscape ? "Escape" : "button", w.CancelButton());
+      pelloria::test::closeBy(w, way, w.CancelButton());
     }));
     QCOMPARE(ColorWindow::openInstance(), nullptr);
     QCOMPARE(ZTMod::ps.stringValue(), record);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "app/pelloria_pro.h"
@@ -15,6 +16,7 @@
 #include "support/modal_driver.h"
 #include "support/test_main.h"
 #include "ui/dialogs/get_high_name_window.h"
+#include "ui/dialogs/high_score_window.h"
 
 using pelloria::test::GameFixture;
 using pelloria::test::ModalDriver;
@@ -64,9 +66,7 @@ class GetHighNameWindowTest : public QObject {
     QCOMPARE(d.size(), QSize(450, 200));
     QCOMPARE(d.minimumSize(), QSize(450, 200));
     QCOMPARE(d.maximumSize(), QSize(450, 200));
-    QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
-    QVERIFY(!(d.windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(d.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(pelloria::test::titleBarOf(d.windowFlags()), QStringLiteral("dialog: title"));
 
     QCOMPARE(d.PushButton2()->geometry(), QRect(339, 160, 69, 20));
     QCOMPARE(d.PushButton2()->text(), QStringLiteral("OK"));
@@ -158,6 +158,93 @@ class GetHighNameWindowTest : public QObject {
     QCOMPARE(shown, QStringLiteral("ABCDEFGHIJKLMNO"));
     QCOMPARE(ZTMod::ps.thedefname.Get(), QStringLiteral("ABCDEFGHIJKLMNO"));
     QCOMPARE(f.platform.alerts.beeps, 0);
+  }
+
+  // The field takes no more than the record's 15-byte name slot keeps:
+  // typing refuses a character that would not fit whole, a paste stops
+  // before the first one and keeps the text after the cursor. At game over
+  // the record and the high-score table then show the name as the field did.
+  void nameIsKeptAsShown_data() {
+    QTest::addColumn<QString>("before");  // the field's text as it opens
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    for (const bool pasted : {false, true}) {
+      const char* way = pasted ? "pasted" : "typed";
+      QTest::addRow("accented letters, %s", way)
+          << QString() << 0 << pasted << QStringLiteral("Ünïcödé Nämé ÄÖ")
+          << QStringLiteral("Ünïcödé Nä");
+      QTest::addRow("CJK and an emoji, %s", way)
+          << QString() << 0 << pasted << QStringLiteral("Zoë 日本😀abcdefg")
+          << QStringLiteral("Zoë 日本😀");
+      // Twelve bytes: the emoji's four do not fit, a letter after it does.
+      QTest::addRow("an emoji over the end, %s", way)
+          << QStringLiteral("abcdefghijkl") << 12 << pasted << QStringLiteral("😀x")
+          << (pasted ? QStringLiteral("abcdefghijkl") : QStringLiteral("abcdefghijklx"));
+      // The field's fifteen-character limit would keep half of the emoji.
+      QTest::addRow("an emoji as the fifteenth character, %s", way)
+          << QStringLiteral("abcdefghijklmn") << 14 << pasted << QStringLiteral("😀")
+          << QStringLiteral("abcdefghijklmn");
+    }
+    QTest::newRow("pasted between letters")
+        << QStringLiteral("Zoë") << 1 << true << QStringLiteral("日本日本日本")
+        << QStringLiteral("Z日本日oë");
+    QTest::newRow("blanks typed") << QString() << 0 << false << QStringLiteral(" A  B ")
+                                  << QStringLiteral(" A  B ");
+  }
+  void nameIsKeptAsShown() {
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(bool, pasted);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    GameFixture f;
+    Window1& w = f.window();
+    ZTMod::ps.thedefname.Set(before);
+    // The last ball of a 1-paddle game is lost with a score for rank 1.
+    w.optionnum = 0;
+    w.setlohiscore();
+    w.score = 500;
+    w.numballs = 0;
+    w.goflag = 1;
+
+    QString field;
+    QString row;
+    ModalDriver modal;
+    modal.then([&](QWidget* window) {
+      GetHighNameWindow* d = asNameDialog(window);
+      if (!d) return false;
+      d->NameText()->setCursorPosition(cursor);
+      if (pasted) {
+        pelloria::test::pasteInto(d->NameText(), input);
+      } else {
+        pelloria::test::typeInto(d->NameText(), input);
+      }
+      field = d->NameText()->text();
+      QTest::mouseClick(d->PushButton2(), Qt::LeftButton);
+      return true;
+    });
+    modal.then([&](QWidget* window) {
+      auto* table = qobject_cast<HighScoreWindow*>(window);
+      if (!table) return false;
+      const QList<QTreeWidgetItem*> selected = table->ScoreList()->selectedItems();
+      if (selected.size() == 1) row = selected.first()->text(1);
+      QTest::mouseClick(table->PushButton1(), Qt::LeftButton);
+      return true;
+    });
+    w.dooops();
+    QVERIFY(modal.unexpected.isEmpty());
+
+    QCOMPARE(field, shown);
+    QCOMPARE(row, shown);
+    // The name's slot and the new entry's (the first of the 1-paddle table)
+    // in the record's image: the name's bytes, then zeros.
+    QByteArray slot = shown.toUtf8();
+    slot.append(15 - slot.size(), '\0');
+    const QByteArray image = ZTMod::ps.stringValue();
+    QCOMPARE(image.mid(5050, 15), slot);
+    QCOMPARE(image.mid(5564, 15), slot);
   }
 
   // Neither Escape nor a close request ends the dialog.

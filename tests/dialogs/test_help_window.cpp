@@ -157,6 +157,48 @@ class HelpWindowTest : public QObject {
     QCOMPARE(w.Canvas1()->geometry(), QRect(20, 14, 120, 120));
   }
 
+  // However small the player makes it, the window keeps every topic in view
+  // beside lines of at least 40 characters, with its controls apart; at a
+  // larger font its least size grows with it.
+  void shrinksNoFurtherThanItsTopicsAndText_data() {
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("points");
+    for (const int points : {9, 12, 16}) {
+      QTest::addRow("%d pt", points) << QStringLiteral("DejaVu Sans") << points;
+    }
+    QTest::newRow("14 pt, host face") << QString() << 14;
+  }
+  void shrinksNoFurtherThanItsTopicsAndText() {
+    QFETCH(QString, face);
+    QFETCH(int, points);
+    pelloria::test::ScopedAppFont font(face, points);
+    HelpWindow& w = HelpWindow::instance();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QSize opened = w.size();
+    w.resize(1, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.size(), w.minimumSize());
+    QVERIFY(w.width() < opened.width() && w.height() < opened.height());
+
+    QListWidget* list = w.CategoryList();
+    for (int row = 0; row < list->count(); ++row) {
+      QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(list->item(row))),
+               qPrintable(list->item(row)->text()));
+    }
+    const QPlainTextEdit* text = w.TextArea1();
+    const int line = text->viewport()->width() - 2 * int(text->document()->documentMargin());
+    QVERIFY2(line >= 40 * text->fontMetrics().averageCharWidth(),
+             qPrintable(QString::number(line)));
+    const QList<QWidget*> controls = {w.PushButton1(), w.TextArea1(), w.Canvas1(), list};
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+      QVERIFY(w.rect().contains(controls[i]->geometry()));
+      for (qsizetype j = i + 1; j < controls.size(); ++j) {
+        QVERIFY(!controls[i]->geometry().intersects(controls[j]->geometry()));
+      }
+    }
+  }
+
   // Help chosen again shows the same window as the player left it.
   void oneWindowLeftAsItWas() {
     GameFixture f;

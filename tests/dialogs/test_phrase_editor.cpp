@@ -430,24 +430,42 @@ class PhraseEditorTest : public QObject {
     QCOMPARE(fixture_->platform.speech.spoken, QStringList{"P2"});
   }
 
-  // A phrase of 50 two-byte characters is shown whole and stored cut to
-  // its 50 bytes at a character boundary.
-  void multiByteLongPhrase() {
+  // The field takes no more than a phrase slot's 50 bytes keep: typing
+  // refuses a character that would not fit whole, a paste stops before the
+  // first one. The list, the record and the file then hold what it showed.
+  void longPhraseIsKeptAsShown_data() {
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    const QString e50(50, QChar(0x00E9));  // two bytes each
+    const QString e25(25, QChar(0x00E9));
+    // 16 characters of three bytes: 48 bytes.
+    const QString cjk = QStringLiteral("日本語のフレーズ日本語のフレーズ");
+    QTest::newRow("two-byte letters, typed") << false << e50 + QStringLiteral("xyz") << e25;
+    QTest::newRow("two-byte letters, pasted") << true << e50 + QStringLiteral("xyz") << e25;
+    QTest::newRow("an emoji over the end, typed")
+        << false << cjk + QStringLiteral("😀ab") << cjk + QStringLiteral("ab");
+    QTest::newRow("an emoji over the end, pasted") << true << cjk + QStringLiteral("😀ab") << cjk;
+  }
+  void longPhraseIsKeptAsShown() {
+    QFETCH(bool, pasted);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
     storePhrases(&kLosing, 2);
     PhraseEditor& w = shownEditor(&kLosing);
-    const QString phrase(50, QChar(0x00E9));
-    for (const QChar c : phrase + QStringLiteral("xyz")) {
-      QTest::sendKeyEvent(QTest::Click, w.NewPhraseText(), Qt::Key_unknown, QString(c),
-                          Qt::NoModifier);
+    if (pasted) {
+      pelloria::test::pasteInto(w.NewPhraseText(), input);
+    } else {
+      pelloria::test::typeInto(w.NewPhraseText(), input);
     }
-    QCOMPARE(w.NewPhraseText()->text(), phrase);
+    QCOMPARE(w.NewPhraseText()->text(), shown);
     click(w.AddButton());
-    QCOMPARE(rows(w).last(), phrase);
+    QCOMPARE(rows(w).last(), shown);
     click(w.SaveButton());
-    QCOMPARE(ZTMod::ps.losephrases.Get(2), QString(25, QChar(0x00E9)));
+    QCOMPARE(ZTMod::ps.losephrases.Get(2), shown);
     QCOMPARE(ZTMod::ps.losephrases.Get(3), QString());
-    QCOMPARE(fileSlot(&kLosing, 2), QString(25, QChar(0x00E9)).toUtf8());
-    QCOMPARE(rows(BadOnesWindow::instance()).last(), QString(25, QChar(0x00E9)));
+    QCOMPARE(fileSlot(&kLosing, 2), shown.toUtf8());
+    QCOMPARE(rows(BadOnesWindow::instance()).last(), shown);
   }
 
   // A save that cannot write the file says so in one box; the editor closes

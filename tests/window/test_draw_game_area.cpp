@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 
 #include "media/pictures.h"
 #include "platform/files.h"
@@ -67,6 +68,8 @@ class TestDrawGameArea : public QObject {
  private slots:
   void frameAndBackground();
   void plainAndKnockedOutBricks();
+  void bricksHaveNoSeamAtAnyRatio_data();
+  void bricksHaveNoSeamAtAnyRatio();
   void onlyThePaddlesOfTheGameKind_data();
   void onlyThePaddlesOfTheGameKind();
   void ballDisc();
@@ -141,6 +144,51 @@ void TestDrawGameArea::plainAndKnockedOutBricks() {
   // Row 9 of the last column: (598, 234).
   QCOMPARE(rgbAt(image, 598, 234), kBlack);
   QCOMPARE(rgbAt(image, 620, 245), kRed);
+}
+
+// On a screen of more device pixels per pixel (a HiDPI desktop, a scale
+// factor) a brick is drawn as at one: every device pixel of its outline's
+// pixels is black and every one of its inset fill is red, so no device pixel
+// of the background shows between them. Device pixels that a pixel's edge
+// cuts (at 1.5) may take either side's colour.
+void TestDrawGameArea::bricksHaveNoSeamAtAnyRatio_data() {
+  QTest::addColumn<double>("ratio");
+  QTest::newRow("1") << 1.0;
+  QTest::newRow("1.5") << 1.5;
+  QTest::newRow("2") << 2.0;
+}
+
+void TestDrawGameArea::bricksHaveNoSeamAtAnyRatio() {
+  QFETCH(double, ratio);
+  GameFixture f;
+  Window1& w = prepare(f);
+  QImage image(int(std::ceil(666 * ratio)), int(std::ceil(436 * ratio)), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  w.GameArea()->render(&image);
+
+  QStringList wrong;
+  // Bricks (0, 0) at (4, 36) and (9, 9) at (598, 234), 63 x 20 each.
+  for (const QPoint corner : {QPoint(4, 36), QPoint(598, 234)}) {
+    const QRectF brick(corner, QSizeF(63, 20));
+    const QRectF inset = brick.adjusted(1, 1, -1, -1);
+    for (int y = int(brick.top() * ratio); y < int(std::ceil(brick.bottom() * ratio)); ++y) {
+      for (int x = int(brick.left() * ratio); x < int(std::ceil(brick.right() * ratio)); ++x) {
+        // The part of the field this device pixel shows.
+        const QRectF shows(x / ratio, y / ratio, 1 / ratio, 1 / ratio);
+        if (!brick.contains(shows)) continue;
+        const QRgb colour = rgbAt(image, x, y);
+        const bool right = inset.contains(shows)      ? colour == kRed
+                           : !inset.intersects(shows) ? colour == kBlack
+                                                      : colour == kRed || colour == kBlack;
+        if (!right && wrong.size() < 5) {
+          wrong.append(
+              QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(colour, 6, 16, QLatin1Char('0')));
+        }
+      }
+    }
+  }
+  QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 void TestDrawGameArea::onlyThePaddlesOfTheGameKind_data() {

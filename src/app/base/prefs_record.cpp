@@ -31,6 +31,11 @@ void writeTextSlot(char* slot, int width, const QString& text) {
 
 }  // namespace detail
 
+bool textFitsSlot(const QString& text, int width) {
+  // Measured as writeTextSlot stores it.
+  return text.toUtf8().size() <= width;
+}
+
 namespace {
 
 // Copies fields into an image (out) or from one (in). One routine lists the

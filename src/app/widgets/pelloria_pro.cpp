@@ -184,27 +184,25 @@ bool PelloriaPro::gettheprefs() {
     if (folder.isEmpty()) throw platform::NilObjectException("no preferences folder");
     const QString path = QDir(folder).filePath(theprefname);
     const QFileInfo entry(path);
-    if (entry.exists()) present = path;
-    if (!entry.exists() || !entry.isReadable()) {
-      setRejectedFileAside(present);
-      inittheprefs();
-      return false;
-    }
+    if (!entry.exists()) return false;
+    present = path;
     // Only a regular file: a named pipe or a device in its place would block
     // the start-up or never end.
     QFile file;  // closed when it goes out of scope, on every path
-    if (!platform::openRegularFile(file, path)) {
+    if (entry.isReadable() && platform::openRegularFile(file, path)) {
+      ZTMod::ps.setStringValue(readUpTo(file, ZTMod::ThePrefsStruct::kSize));
+      file.close();
+      if (checktheprefs()) return true;
+      // The check has beeped for the damaged record.
       setRejectedFileAside(present);
       inittheprefs();
       return false;
     }
-    ZTMod::ps.setStringValue(readUpTo(file, ZTMod::ThePrefsStruct::kSize));
-    file.close();
-    if (checktheprefs()) return true;
   } catch (...) {
     // Whatever went wrong, the game goes on with the defaults.
   }
-  setRejectedFileAside(present);
+  // A file that could not be read costs the same one beep as a damaged one.
+  if (setRejectedFileAside(present)) platform::alerts().beep();
   inittheprefs();
   return false;
 }
@@ -213,15 +211,16 @@ QString PelloriaPro::rejectedFilePath() const {
   return prefsFilePath() + QStringLiteral(".rejected");
 }
 
-void PelloriaPro::setRejectedFileAside(const QString& path) {
+bool PelloriaPro::setRejectedFileAside(const QString& path) {
   // Nothing there, or something that is no file (a folder, a named pipe, a
   // device): there is nothing of the player's to keep, and no reason to
   // move what somebody else put there.
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
   // A rename, so that it works on a file the game may not read; it replaces
   // the file of an earlier rejection. Should it fail, the save that follows
   // in the same folder most likely fails too, and the file stays.
   platform::renameOver(path, rejectedFilePath());
+  return true;
 }
 
 QString PelloriaPro::temporaryFileMark() {

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -13,8 +14,9 @@ EdgeLocks::EdgeLocks(QWidget* container, QSize designSize)
   container_->installEventFilter(this);
 }
 
-void EdgeLocks::lock(QWidget* control, Edges edges) {
-  locked_.append({control, control->geometry(), edges});
+void EdgeLocks::lock(QWidget* control, Edges edges, QSize least) {
+  locked_.append({control, control->geometry(), edges, least});
+  keepLeastSizes();
 }
 
 void EdgeLocks::redesign(QSize designSize) {
@@ -22,6 +24,29 @@ void EdgeLocks::redesign(QSize designSize) {
   for (Locked& l : locked_) {
     if (l.control) l.design = l.control->geometry();
   }
+  keepLeastSizes();
+}
+
+void EdgeLocks::keepLeastSizes() {
+  // On each axis, the most that a control stretching along it asks for;
+  // an axis no control asks about keeps the container's own minimum.
+  std::optional<int> width;
+  std::optional<int> height;
+  for (const Locked& l : locked_) {
+    if (!l.control || !l.least.isValid()) continue;
+    // The container less the control's design size is the room the locks
+    // keep around it.
+    if (l.edges.left && l.edges.right) {
+      width = std::max(width.value_or(0), designSize_.width() - l.design.width() + l.least.width());
+    }
+    if (l.edges.top && l.edges.bottom) {
+      height =
+          std::max(height.value_or(0), designSize_.height() - l.design.height() + l.least.height());
+    }
+  }
+  if (!width && !height) return;
+  const QSize own = container_->minimumSize();
+  container_->setMinimumSize(width.value_or(own.width()), height.value_or(own.height()));
 }
 
 QRect EdgeLocks::placed(QRect design, QSize designSize, Edges edges, QSize containerSize) {

@@ -30,9 +30,14 @@ void Graphics::fillRect(int x, int y, int w, int h) {
 
 void Graphics::drawRect(int x, int y, int w, int h) {
   if (w <= 0 || h <= 0) return;
-  painter_.setPen(QPen(color_, 1));
-  painter_.setBrush(Qt::NoBrush);
-  painter_.drawRect(x, y, w - 1, h - 1);
+  // Four fills, not a pen: at a device pixel ratio above 1 a pen's line is
+  // centred on the pixel's edge and leaves a device pixel of what lies below
+  // between the outline and a fill inside it. Fills meet without a seam at
+  // any ratio.
+  fillRect(x, y, w, 1);
+  fillRect(x, y + h - 1, w, 1);
+  fillRect(x, y + 1, 1, h - 2);
+  fillRect(x + w - 1, y + 1, 1, h - 2);
 }
 
 void Graphics::fillOval(int x, int y, int w, int h) {

@@ -60,9 +60,12 @@ void AboutWindow::CreateControls0() {
   platform::connectHandler(button, &QPushButton::clicked, this,
                            [this, button] { PushButton1_Action(*button); });
 
+  // Each line as written, never wrapped: a window grown for a larger font
+  // grows until the longest line fits, rather than leaving a word alone on
+  // a line of its own.
   QLabel* text1 = makeBlackLabel(staticText1_, {112, 20, 374, 254}, QString::fromUtf8(kAboutText));
   text1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  text1->setWordWrap(true);
+  text1->setWordWrap(false);
 
   makeBlackLabel(staticText2_, {20, 380, 445, 20}, QString::fromUtf8(kMakerText));
 }

@@ -19,8 +19,12 @@ ColorWindow::ColorWindow() : DialogWindow(Kind::Modal) {
 }
 
 void ColorWindow::Layout() {
-  // No close box: Save and Cancel (Return and Escape) close it.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // A dialog's title bar with a close box, which cancels as Cancel and
+  // Escape do; no minimise or maximise button. (A customised title bar with
+  // no button at all would tell an X11 window manager no decorations, and it
+  // would draw all of its own.)
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("Color Dialog"));
   setFixedSize(400, 289);
 }

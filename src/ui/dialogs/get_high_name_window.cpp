@@ -6,6 +6,7 @@
 #include "app/zt_mod.h"
 #include "platform/alerts.h"
 #include "platform/application.h"
+#include "ui/dialogs/slot_text_validator.h"
 #include "ui/main/window1.h"
 
 namespace {
@@ -27,8 +28,11 @@ void GetHighNameWindow::ShowModal() {
 
 void GetHighNameWindow::Layout() {
   setWindowTitle(QStringLiteral("New High Score Dialog"));
-  // A title bar without close, minimise or maximise buttons.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // A dialog's title bar without close, minimise or maximise buttons. Not
+  // customised: Qt tells an X11 window manager the decorations only of a
+  // customised title bar that has some button, and without them it draws
+  // all of its own.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
   setFixedSize(450, 200);
   setModal(true);
 }
@@ -49,9 +53,12 @@ void GetHighNameWindow::CreateControls0() {
 
   makeBlackLabel(staticText2_, {20, 91, 63, 20}, QStringLiteral("Name:"));
 
-  // A plain length limit: an input mask would strip blanks from the text.
+  // Plain length limits: an input mask would strip blanks from the text. The
+  // name takes no more than the record's slot keeps, so the table shows it
+  // as typed.
   QLineEdit* name = make(nameText_, {95, 90, 313, 22});
   name->setMaxLength(kLongestName);
+  name->setValidator(new dialogs::SlotTextValidator(ZTMod::ps.thedefname.kWidth, name));
   QPalette palette = name->palette();
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);

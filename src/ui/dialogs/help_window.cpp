@@ -5,6 +5,7 @@
 
 #include <QScrollBar>
 #include <array>
+#include <cmath>
 
 #include "media/help_texts.h"
 #include "media/pictures.h"
@@ -18,6 +19,9 @@ namespace {
 
 // The size the controls' places and edge locks refer to.
 constexpr QSize kDesignSize(794, 547);
+
+// The characters of a line of help text that the window keeps room for.
+constexpr int kReadableCharacters = 40;
 
 struct Topic {
   const char* caption;
@@ -54,7 +58,8 @@ void HelpWindow::Layout() {
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::WindowMinimizeButtonHint);
   setWindowTitle(QStringLiteral("Pelloria Pro Help"));
-  setMinimumSize(64, 64);
+  // The minimum follows from the text area and the topic list, once they are
+  // locked to the edges (CreateControls0).
   setMaximumSize(32000, 32000);
   resize(kDesignSize);
   setSizeGripEnabled(false);
@@ -83,14 +88,21 @@ void HelpWindow::CreateControls0() {
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);
   text->setPalette(palette);
-  locks_->lock(text, {true, true, true, true});
+  // The window shrinks no further than lines of some 40 characters beside
+  // the scroll bar.
+  const int readable = kReadableCharacters * text->fontMetrics().averageCharWidth() +
+                       text->verticalScrollBar()->sizeHint().width() + 2 * text->frameWidth() +
+                       2 * int(std::ceil(text->document()->documentMargin()));
+  locks_->lock(text, {true, true, true, true}, QSize(readable, 0));
 
   Canvas* canvas = make(canvas1_, {20, 14, 120, 120});
   canvas->onPaint = [this](Canvas& c, Graphics& g) { Canvas1_Paint(c, g); };
 
   dialogs::ListBox* list = make(categoryList_, {20, 146, 150, 349});
   for (const Topic& topic : kTopics) list->addItem(QString::fromLatin1(topic.caption));
-  locks_->lock(list, {true, true, false, true});
+  // Nor than every topic in view.
+  const int allRows = list->count() * list->sizeHintForRow(0) + 2 * list->frameWidth();
+  locks_->lock(list, {true, true, false, true}, QSize(0, allRows));
   platform::connectHandler(list, &QListWidget::itemSelectionChanged, this,
                            [this, list] { CategoryList_Change(*list); });
 }

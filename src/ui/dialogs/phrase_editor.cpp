@@ -7,6 +7,7 @@
 #include "media/pictures.h"
 #include "platform/application.h"
 #include "platform/services.h"
+#include "ui/dialogs/slot_text_validator.h"
 
 using platform::Canvas;
 using platform::Graphics;
@@ -32,6 +33,7 @@ const PhraseEditor::Phrases kLosing{
 };
 
 constexpr int kSlots = ZTMod::TextArray<50, 50>::kCount;
+constexpr int kSlotBytes = ZTMod::TextArray<50, 50>::kWidth;
 
 }  // namespace
 
@@ -67,6 +69,8 @@ void PhraseEditor::CreateControls0() {
 
   QLineEdit* field = make(newPhraseText_, {132, 56, 336, 22});
   field->setMaxLength(50);
+  // No more than a phrase slot keeps, so that Save stores what the list shows.
+  field->setValidator(new dialogs::SlotTextValidator(kSlotBytes, field));
   platform::connectHandler(field, &QLineEdit::textChanged, this,
                            [this, field] { NewPhraseText_TextChange(*field); });
 

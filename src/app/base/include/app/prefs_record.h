@@ -43,6 +43,8 @@
 // Text slots hold UTF-8 bytes, zero-filled after the text. A text that does
 // not fit keeps the longest prefix of whole characters; reading stops at the
 // first zero byte or the slot's end, and invalid bytes read as U+FFFD.
+// textFitsSlot tells whether a text is kept whole, for the fields where the
+// player types it.
 namespace ZTMod {
 
 // A 1-byte Boolean field: 0 false, 1 true. Kept as the raw byte so that a
@@ -53,6 +55,9 @@ namespace detail {
 QString readTextSlot(const char* slot, int width);
 void writeTextSlot(char* slot, int width, const QString& text);
 }  // namespace detail
+
+// True when a slot of `width` bytes keeps the whole text.
+bool textFitsSlot(const QString& text, int width);
 
 // One fixed-width text slot of Width bytes.
 template <int Width>

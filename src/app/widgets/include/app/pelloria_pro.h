@@ -64,7 +64,8 @@ class PelloriaPro : public platform::Application {
   // Loads the preferences file into ZTMod::ps and validates it. True: the
   // record holds the file's valid content; false: it holds the defaults.
   // A regular file that is there but cannot be read or fails the check is
-  // moved to rejectedFilePath() first (setRejectedFileAside). Never throws.
+  // moved to rejectedFilePath() first (setRejectedFileAside), with one beep
+  // either way. Never throws.
   bool gettheprefs();
 
   // Writes ZTMod::ps to the preferences file, creating the folder when it
@@ -82,8 +83,9 @@ class PelloriaPro : public platform::Application {
   // ".rejected", beside it. It holds the last rejected file only.
   QString rejectedFilePath() const;
   // Moves the file at `path` to rejectedFilePath(), replacing an older one,
-  // when it is a regular file (links followed); anything else stays.
-  void setRejectedFileAside(const QString& path);
+  // when it is a regular file (links followed); anything else stays. True
+  // when there was such a file to reject, whether or not it could be moved.
+  bool setRejectedFileAside(const QString& path);
 
   // What the names of the save's temporary files add to theprefname before
   // their six random letters and digits: "PelloriaPro2Prefs.~saving~Ab3xYz".

@@ -26,6 +26,11 @@ struct Edges {
 // controls can be locked before the container has been laid out. A control
 // with both edges of an axis locked stretches with the container; with only
 // the far edge locked it moves. Computed sizes never go below 0.
+//
+// A stretching control may ask for a least size on the axes it stretches
+// along: the container's minimum size is then set so that it keeps that much
+// room beside the distances locked around it, and set again when those
+// distances grow (redesign).
 class EdgeLocks : public QObject {
   Q_OBJECT
 
@@ -33,8 +38,9 @@ class EdgeLocks : public QObject {
   EdgeLocks(QWidget* container, QSize designSize);
 
   // The control must be a child of the container and already placed at its
-  // design geometry.
-  void lock(QWidget* control, Edges edges);
+  // design geometry. `least`: the least width and height it is to keep,
+  // counted on the axes along which it stretches (none when invalid).
+  void lock(QWidget* control, Edges edges, QSize least = QSize());
 
   // Takes every locked control's present geometry as its place at a new
   // design size (a window grown for a larger font).
@@ -54,7 +60,11 @@ class EdgeLocks : public QObject {
     QPointer<QWidget> control;
     QRect design;
     Edges edges;
+    QSize least;
   };
+
+  // Sets the container's minimum size from the least sizes asked for.
+  void keepLeastSizes();
 
   QWidget* container_;
   QSize designSize_;

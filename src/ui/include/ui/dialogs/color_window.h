@@ -15,8 +15,8 @@
 // each an index into the main window's palette of 25, stepped forward one at
 // a time, and single- or multi-coloured bricks, with a preview. The choice is
 // held in the working values below until Save stores it in the record, writes
-// the preferences file and repaints the game; Cancel drops it. Shown modally;
-// it has no close box.
+// the preferences file and repaints the game; Cancel, Escape and the close
+// box drop it. Shown modally.
 class ColorWindow : public dialogs::DialogWindow, public dialogs::SingleInstance<ColorWindow> {
   Q_OBJECT
 
