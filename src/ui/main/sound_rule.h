@@ -8,9 +8,8 @@
 
 // How the window plays a sound of play: only while sound is on in the
 // stored preferences. It reads the global record and plays, so it lives with
-// the window rather than with the game's rules; the functions keep the
-// game:: names the engine's sources call them by.
-namespace game {
+// the window rather than with the game's rules.
+namespace ui {
 
 // Plays a sound only while sound is on. The accessor is not even called with
 // sound off, so the sound's file is never opened then; a missing sound plays
@@ -25,4 +24,4 @@ inline void playIfSoundOn(const platform::SoundRef& sound) {
   if (ZTMod::ps.soundon && sound) sound->play();
 }
 
-}  // namespace game
+}  // namespace ui

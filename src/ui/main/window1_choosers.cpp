@@ -42,7 +42,7 @@ void Window1::ChooseBallSize(std::int64_t code, bool interactive) {
   markChoice(*this, kBallItems, code, ZTMod::ps.ballchoice);
   theballsize = game::ballSizeFor(ZTMod::ps.ballchoice);
   BallSizeIndicator()->refresh();
-  if (interactive) game::playIfSoundOn(media::ballchange);
+  if (interactive) ui::playIfSoundOn(media::ballchange);
   if (interactive) GameArea()->refresh();
 }
 
@@ -50,7 +50,7 @@ void Window1::ChoosePaddleSize(std::int64_t code, bool interactive) {
   markChoice(*this, kPaddleItems, code, ZTMod::ps.paddlechoice);
   thepaddlesize = game::paddleSizeFor(ZTMod::ps.paddlechoice);
   PaddleSizeIndicator()->refresh();
-  if (interactive) game::playIfSoundOn(media::paddlechange);
+  if (interactive) ui::playIfSoundOn(media::paddlechange);
   if (interactive) GameArea()->refresh();
 }
 
@@ -61,19 +61,19 @@ void Window1::ChooseSpeed(std::int64_t code, bool interactive) {
   markChoice(*this, kSpeedItems, code, ZTMod::ps.speedchoice);
   pane->invalidate(0, 0, width, height);
   // The ball reads the speed at its next step; the field needs no repaint.
-  if (interactive) game::playIfSoundOn(media::speedchange);
+  if (interactive) ui::playIfSoundOn(media::speedchange);
 }
 
 void Window1::docolorchange() {
   game::drawColorScheme(ZTMod::ps, randomDraw());
-  game::playIfSoundOn(media::colorchange);
+  ui::playIfSoundOn(media::colorchange);
 }
 
 void Window1::dodesignchange() {
   game::stepDesign(ZTMod::ps);
   chooserandomdesign();
   initbricks(false);
-  game::playIfSoundOn(media::columnchange);
+  ui::playIfSoundOn(media::columnchange);
   DesignIndicator()->refresh();
   GameArea()->refresh();
 }

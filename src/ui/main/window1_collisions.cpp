@@ -45,7 +45,7 @@ void Window1::checkhit() {
 void Window1::checkpaddle() {
   const auto take = [this](game::PaddleAnswer answer) {
     if (answer == game::PaddleAnswer::Returned) {
-      game::playIfSoundOn(media::hitpaddle);
+      ui::playIfSoundOn(media::hitpaddle);
     } else {
       dooops();
     }

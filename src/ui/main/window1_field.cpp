@@ -61,7 +61,7 @@ void Window1::dopizzazz() {
     const std::int64_t column = getrandomnumber(0, designs::kColumns - 1);
     const std::int64_t row = getrandomnumber(0, designs::kRows - 1);
     if (BrickType(row, column) != game::kinds::kPlain) continue;
-    game::playIfSoundOn(media::doublenote);
+    ui::playIfSoundOn(media::doublenote);
     BrickType(row, column) = thesavedbonustype;
     GameArea()->invalidate();
     delay(kFlashTicks);

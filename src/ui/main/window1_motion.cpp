@@ -30,10 +30,10 @@ void Window1::initpaddle() {
 void Window1::MoveBall() {
   const game::GameRect before = BallRect;
   const game::BallStepEvents met = game::stepBall(*this, ZTMod::ps.speedchoice);
-  if (met.rightWall) game::playIfSoundOn(media::hitrightwall);
-  if (met.leftWall) game::playIfSoundOn(media::hitleftwall);
+  if (met.rightWall) ui::playIfSoundOn(media::hitrightwall);
+  if (met.leftWall) ui::playIfSoundOn(media::hitleftwall);
   if (met.topWall) {
-    game::playIfSoundOn(media::hittopwall);
+    ui::playIfSoundOn(media::hittopwall);
     if (met.levelComplete) levelcomplete();
   }
   invalidateBallMove(before);
@@ -57,7 +57,7 @@ void Window1::MovePaddle() {
 void Window1::dothepanic() {
   if (!game::panicAllowed(*this)) return;
   game::reverseForPanic(*this, getrandomnumber(0, 1000));
-  game::playIfSoundOn(media::panic);
+  ui::playIfSoundOn(media::panic);
 }
 
 void Window1::levelcomplete() {

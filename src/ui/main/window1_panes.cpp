@@ -222,7 +222,7 @@ bool Window1::MultiIndicator_MouseDown(Canvas&, std::int64_t, std::int64_t) {
   if (ui::pauseIfRunning(*this)) return false;
   ZTMod::ps.multicolorflag = ZTMod::ps.multicolorflag ? 0 : 1;
   GameArea()->invalidate();
-  game::playIfSoundOn(media::multisound);
+  ui::playIfSoundOn(media::multisound);
   return false;
 }
 

@@ -28,9 +28,9 @@ void Window1::playpellorinsound(std::int64_t kind) {
   if (kind == game::kinds::kSoundChanger) changethepelloriasound();
   if (!ZTMod::ps.soundon) return;
   if (kind == game::kinds::kPlain || kind == game::kinds::kSoundChanger) {
-    game::playIfSoundOn(PelloriaSounds(pelloriasoundresourceindex));
+    ui::playIfSoundOn(PelloriaSounds(pelloriasoundresourceindex));
   } else if (kind > 0 && kind < static_cast<std::int64_t>(kBrickKindSounds.size())) {
-    game::playIfSoundOn(kBrickKindSounds[static_cast<std::size_t>(kind)]);
+    ui::playIfSoundOn(kBrickKindSounds[static_cast<std::size_t>(kind)]);
   }
 }
 

@@ -13,7 +13,7 @@
 #include "ui/dialogs/high_score_window.h"
 #include "ui/main/window1.h"
 
-using game::playIfSoundOn;
+using ui::playIfSoundOn;
 
 void Window1::setbonusmultiplier(std::int64_t multiplier) {
   bonusmultiplier = multiplier;

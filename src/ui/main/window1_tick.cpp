@@ -146,9 +146,9 @@ void Window1::donewgame(std::int64_t paddles) {
 void Window1::serveball() {
   flashtogo();
   BallsIndicator()->refresh();
-  game::playIfSoundOn(media::doublenote);
+  ui::playIfSoundOn(media::doublenote);
   delayanimate(kServeTicks);
-  game::playIfSoundOn(media::doublenote);
+  ui::playIfSoundOn(media::doublenote);
   // A pause or a new game chosen while the serve waited has written its own
   // message; the game is no longer running.
   if (game::isRunning(*this)) writemess(ClickToPauseString);
@@ -174,7 +174,7 @@ void Window1::flashtogo() {
   // The new ball shows, and the lost one goes, at the next flash.
   invalidateBallMove(lost);
   BallBeingServed = false;
-  game::playIfSoundOn(media::BallReady);
+  ui::playIfSoundOn(media::BallReady);
   flashSixTimes();
 }
 
