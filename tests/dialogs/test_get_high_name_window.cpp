@@ -13,6 +13,7 @@
 #include "media/pictures.h"
 #include "platform/graphics.h"
 #include "support/game_fixture.h"
+#include "support/game_kind_icon.h"
 #include "support/modal_driver.h"
 #include "support/test_main.h"
 #include "ui/dialogs/get_high_name_window.h"
@@ -36,19 +37,6 @@ ModalDriver::Step typeAndConfirm(const QString& name) {
     QTest::mouseClick(d->PushButton2(), Qt::LeftButton);
     return true;
   };
-}
-
-// How far apart two pictures of the same size are.
-qint64 distance(const QImage& a, const QImage& b) {
-  qint64 sum = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y);
-      const QRgb q = b.pixel(x, y);
-      sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
-    }
-  }
-  return sum;
 }
 
 }  // namespace
@@ -314,27 +302,9 @@ class GetHighNameWindowTest : public QObject {
     f.window().TheMostRecentHighSlot = ended;
     f.window().optionnum = optionnum;
     GetHighNameWindow& d = GetHighNameWindow::instance();
-    const QImage shown = d.Canvas1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-
-    // Each icon drawn the same way over the canvas's own background.
-    const platform::Picture icons[] = {media::ztp1(), media::ztp2(), media::ztp4()};
-    int closest = -1;
-    qint64 best = -1;
-    for (int i = 0; i < 3; ++i) {
-      QVERIFY(icons[i]);
-      QImage expected(shown.size(), QImage::Format_RGB32);
-      expected.fill(d.palette().color(QPalette::Window));
-      QPainter painter(&expected);
-      platform::Graphics g(painter, expected.width(), expected.height());
-      g.drawPictureScaled(icons[i], 0, 0, expected.width(), expected.height());
-      painter.end();
-      const qint64 dist = distance(shown, expected);
-      if (best < 0 || dist < best) {
-        best = dist;
-        closest = i;
-      }
-    }
-    QCOMPARE(closest, expectedIcon);
+    // The icon drawn the same way over the canvas's own background.
+    QCOMPARE(pelloria::test::gameKindIconShown(*d.Canvas1(), d.palette().color(QPalette::Window)),
+             expectedIcon);
   }
 };
 
