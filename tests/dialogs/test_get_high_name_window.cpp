@@ -10,8 +10,6 @@
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
 #include "dialogs/dialog_test_support.h"
-#include "media/pictures.h"
-#include "platform/graphics.h"
 #include "support/game_fixture.h"
 #include "support/game_kind_icon.h"
 #include "support/modal_driver.h"
