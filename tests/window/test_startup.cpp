@@ -6,10 +6,12 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
 #include <QtTest>
+#include <map>
 #include <new>
 
 #include "app/menu_bar.h"
@@ -75,6 +77,24 @@ const QString kAdvice = QStringLiteral(
     ". This error should not have occurred. If you continue to get the same error, please shut "
     "down the computer, re-start it, and then try the program again. Typically, this fixes the "
     "problem. If not, please email the developer with as many details as possible. Thank You!");
+
+// The panes of the control panel as the screen has them: what the window
+// painted last, not what a paint would give now.
+// Each by its name.
+std::map<QString, QImage> panesOnTheScreen(Window1& w) {
+  if (!QTest::qWaitForWindowExposed(&w)) qWarning("the main window was not exposed");
+  for (int pass = 0; pass < 5; ++pass) QCoreApplication::processEvents();
+  const QImage screen = w.screen()->grabWindow(w.winId()).toImage();
+  std::map<QString, QImage> panes;
+  for (platform::Canvas* pane :
+       {w.ControlBackgroundCanvas(), w.PaddleSizeIndicator(), w.BallSizeIndicator(),
+        w.ColorIndicator(), w.MessageArea(), w.MultiIndicator(), w.ScoreIndicator(),
+        w.BallsIndicator(), w.SpeedIndicator(), w.DesignIndicator(), w.BonusIndicator(),
+        w.StretchableIndicator()}) {
+    panes[pane->objectName()] = screen.copy(QRect(pane->mapTo(&w, QPoint()), pane->size()));
+  }
+  return panes;
+}
 
 // Raises the error from an event handler, the road an error takes in play.
 void raiseInAnEvent(const std::function<void()>& raise) {
@@ -326,6 +346,44 @@ class StartupTest : public QObject {
       QCOMPARE(fileAtPostprefs.size(), 6607);
       QCOMPARE(int32At(fileAtPostprefs, 6019), bounds.width());  // windowwidth
       QCOMPARE(int32At(fileAtPostprefs, 5084), 0);               // the first high score
+    }
+  }
+
+  // A folder where the file goes: the first save fails and its box opens.
+  // Behind the box the window already has its place, and every pane shows
+  // what a start that saved shows, then and once the box is gone.
+  void aFailedFirstSaveLeavesEveryPaneDrawn() {
+    std::map<QString, QImage> expected;
+    {
+      GameFixture f;
+      QTemporaryDir scratch;
+      QVERIFY(QDir().mkpath(scratch.filePath("config")));
+      ScopedConfigHome home(scratch.filePath("config"));
+      ui::startPelloriaPro(app());
+      QCOMPARE(f.platform.alerts.messages.size(), 0);
+      expected = panesOnTheScreen(*Window1::openInstance());
+    }
+    GameFixture f;
+    QTemporaryDir scratch;
+    QVERIFY(QDir().mkpath(scratch.filePath("config/PelloriaPro2Prefs")));
+    ScopedConfigHome home(scratch.filePath("config"));
+    QRect boundsBehindTheBox;
+    std::map<QString, QImage> behindTheBox;
+    f.platform.alerts.whileShowing = [&] {
+      Window1& w = *Window1::openInstance();
+      behindTheBox = panesOnTheScreen(w);
+      boundsBehindTheBox = boundsOf(w);
+    };
+
+    ui::startPelloriaPro(app());
+
+    QCOMPARE(f.platform.alerts.messages.size(), 1);
+    QCOMPARE(boundsBehindTheBox, QRect(5, 50, 700, 580));
+    const std::map<QString, QImage> afterTheBox = panesOnTheScreen(*Window1::openInstance());
+    QCOMPARE(expected.size(), std::size_t(12));
+    for (const auto& [name, pane] : expected) {
+      QVERIFY2(behindTheBox[name] == pane, qPrintable(name + QStringLiteral(" behind the box")));
+      QVERIFY2(afterTheBox.at(name) == pane, qPrintable(name + QStringLiteral(" after the box")));
     }
   }
 

@@ -22,8 +22,10 @@ class PelloriaPro : public platform::Application {
 
   // The application's open event: removes stray temporary files of earlier
   // saves, sets the record's defaults and loads the preferences file; when
-  // that fails, writes the defaults, and beeps when that fails too. Then the main window, through
-  // fetchMainWindowAndPostPrefs. Errors pass to the caller.
+  // that fails, writes the defaults. Then the main window, through
+  // fetchMainWindowAndPostPrefs. When the save failed, its message shows
+  // only then, over a window that has its place and its panes' values, and
+  // a beep follows. Errors pass to the caller.
   void Event_Open();
 
   // What the main window's layer plugs in (this layer does not know the
@@ -73,6 +75,10 @@ class PelloriaPro : public platform::Application {
   // file and the system's reason (saveFailedMessage); the previous file is
   // then left as it was. Never throws; never changes the record.
   bool savetheprefs();
+
+  // savetheprefs without its message box: false when the file could not be
+  // written, with the message in `failure`.
+  bool writetheprefs(QString& failure);
 
   // The message of a failed save of the file at `path`.
   static QString saveFailedMessage(const QString& path, const QString& reason);
