@@ -65,6 +65,11 @@ void writePrefs(const std::function<void(ZTMod::ThePrefsStruct&)>& change) {
   file.write(ZTMod::ps.stringValue());
 }
 
+QByteArray readAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 std::int32_t int32At(const QByteArray& bytes, int offset) {
   return qFromLittleEndian<std::int32_t>(bytes.constData() + offset);
 }
@@ -385,6 +390,47 @@ class StartupTest : public QObject {
       QVERIFY2(behindTheBox[name] == pane, qPrintable(name + QStringLiteral(" behind the box")));
       QVERIFY2(afterTheBox.at(name) == pane, qPrintable(name + QStringLiteral(" after the box")));
     }
+  }
+
+  void anEndRequestEndsTheRunAsQuitDoes_data() {
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("before the start-up") << "before" << 0 << false;
+    QTest::newRow("with the window open") << "open" << 0 << true;
+    QTest::newRow("while the last-chance box shows") << "error" << 1 << false;
+  }
+  // The record in memory holds a speed the file does not.
+  void anEndRequestEndsTheRunAsQuitDoes() {
+    QFETCH(QString, when);
+    QFETCH(int, exitCode);
+    QFETCH(bool, saved);
+    GameFixture f;
+    QTemporaryDir scratch;
+    QVERIFY(QDir().mkpath(scratch.filePath("config")));
+    ScopedConfigHome home(scratch.filePath("config"));
+    if (when == "before") {
+      ui::scheduleStartup(app());
+      ui::endAsQuitDoes(app());
+      for (int pass = 0; pass < 5; ++pass) QCoreApplication::processEvents();
+      // Nothing was read: no window, and no defaults written.
+      QVERIFY(!Window1::openInstance());
+    } else {
+      ui::startPelloriaPro(app());
+      QVERIFY(QFile::remove(prefsPath()));  // the defaults the start wrote
+      ZTMod::ps.speedchoice = 4;
+      if (when == "open") {
+        ui::endAsQuitDoes(app());
+        QVERIFY(!Window1::openInstance());
+      } else {
+        f.platform.alerts.whileShowing = [] { ui::endAsQuitDoes(app()); };
+        raiseInAnEvent([] { throw platform::IOException(); });
+      }
+    }
+    QVERIFY(!app().exitCodes.isEmpty());
+    QCOMPARE(app().exitCodes, QList<int>(app().exitCodes.size(), exitCode));
+    QCOMPARE(QFileInfo::exists(prefsPath()), saved);
+    if (saved) QCOMPARE(int32At(readAll(prefsPath()), 12), 4);  // speedchoice
   }
 
   void theLastChanceHandlerNamesTheErrorAndEndsTheRun_data() {

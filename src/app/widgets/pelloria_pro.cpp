@@ -214,6 +214,10 @@ bool PelloriaPro::gettheprefs() {
   return false;
 }
 
+QString PelloriaPro::runningCopyLockPath() const {
+  return prefsFilePath() + QStringLiteral(".~running~");
+}
+
 QString PelloriaPro::rejectedFilePath() const {
   return prefsFilePath() + QStringLiteral(".rejected");
 }

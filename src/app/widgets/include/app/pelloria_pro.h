@@ -52,6 +52,10 @@ class PelloriaPro : public platform::Application {
   // Ends the run with the exit code once control is back in the event loop.
   virtual void quitWithCode(int exitCode);
 
+  // Whether the last-chance handler has had an error in this run, which
+  // then ends with exit code 1.
+  bool handlingError() const { return handlingError_; }
+
   // The preferences file's name inside the user's preferences folder.
   QString theprefname = QStringLiteral("PelloriaPro2Prefs");
 
@@ -104,6 +108,12 @@ class PelloriaPro : public platform::Application {
 
   // The full path of the preferences file.
   QString prefsFilePath() const;
+
+  // The lock file of the copy of the game that has the preferences file in
+  // use, beside it: theprefname + ".~running~". Neither it nor what the lock
+  // adds to its name for a moment (".rmlock") is a name the clean-up of
+  // stray temporary files removes.
+  QString runningCopyLockPath() const;
 
  protected:
   // Set by the last-chance handler for the rest of the run.
