@@ -34,8 +34,8 @@ QString canonicalPath(const QString& file) {
   return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
 }
 
-// In the user's own runtime folder when there is one; the temporary folder is
-// shared, so the name there carries the user's id as well.
+// In the user's own runtime folder when there is one, else in the temporary
+// folder, which all users share: the name carries the user's id.
 QString socketPath(const QString& program, const QString& file) {
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
   const QString folder =
@@ -52,7 +52,7 @@ QString socketPath(const QString& program, const QString& file) {
 
 SoleCopy::SoleCopy(const QString& file, const QString& lockFile, const QString& program,
                    QObject* parent)
-    : QObject(parent), lockPath_(lockFile), serverName_(), lock_(lockFile) {
+    : QObject(parent), lock_(lockFile) {
   // The lock lasts as long as this copy runs: it goes stale only when its
   // process is gone, never by age.
   lock_.setStaleLockTime(0);
@@ -77,7 +77,7 @@ bool SoleCopy::claim() {
     // whether it answers or not.
     if (!askToShow(kAnswerWaitMs)) {
       std::fprintf(stderr, "Another copy (process %lld on %s) keeps the preferences in use: %s\n",
-                   static_cast<long long>(pid), qPrintable(host), qPrintable(lockPath_));
+                   static_cast<long long>(pid), qPrintable(host), qPrintable(lock_.fileName()));
     }
     return false;
   }

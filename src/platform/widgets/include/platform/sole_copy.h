@@ -40,11 +40,6 @@ class SoleCopy final : public QObject {
   // asks this copy to show itself.
   std::function<void()> onShowRequest;
 
-  QString lockFilePath() const { return lockPath_; }
-  // The socket's full path.
-  QString serverName() const { return serverName_; }
-  bool holdsTheLock() const { return lock_.isLocked(); }
-
   // How long a start waits for a copy that holds the lock to answer: it may
   // have taken the lock a moment ago and not be listening yet.
   static constexpr int kAnswerWaitMs = 3000;
@@ -54,7 +49,6 @@ class SoleCopy final : public QObject {
   void listen();
   void hear();
 
-  QString lockPath_;
   QString serverName_;
   QLockFile lock_;
   QLocalServer* server_ = nullptr;
