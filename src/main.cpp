@@ -6,8 +6,8 @@
 
 int main(int argc, char** argv) {
   PelloriaPro app(argc, argv);
-  // Started from inside the event loop, so that an error at start-up takes
-  // the last-chance road like any other and its exit code ends the run.
-  ui::scheduleStartup(app);
-  return PelloriaPro::exec();
+  // The start-up runs from inside the event loop, so that an error at
+  // start-up takes the last-chance road like any other and its exit code
+  // ends the run.
+  return ui::runPelloriaPro(app);
 }

@@ -14,6 +14,5 @@ int main(int argc, char** argv) {
   // The build tree's media and modules, where the game finds them.
   platform::setResourcesFolder(QStringLiteral(PELLORIA_BUILD_RESOURCES));
   platform::modules::setFolder(QStringLiteral(PELLORIA_BUILD_MODULES));
-  ui::scheduleStartup(app);
-  return PelloriaPro::exec();
+  return ui::runPelloriaPro(app);
 }

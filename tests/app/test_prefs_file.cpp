@@ -438,6 +438,8 @@ class PrefsFileTest : public QObject {
     QTest::newRow("the user's copy") << "PelloriaPro2Prefs.copy" << 3600 << false;
     QTest::newRow("six characters") << "PelloriaPro2Prefs.aB3xYz" << 3600 << false;
     QTest::newRow("the rejected file") << "PelloriaPro2Prefs.rejected" << 3600 << false;
+    QTest::newRow("the running copy's lock") << "PelloriaPro2Prefs.~running~" << 3600 << false;
+    QTest::newRow("the lock's helper") << "PelloriaPro2Prefs.~running~.rmlock" << 3600 << false;
     QTest::newRow("five after the mark") << "PelloriaPro2Prefs.~saving~aB3xY" << 3600 << false;
     QTest::newRow("seven after the mark") << "PelloriaPro2Prefs.~saving~aB3xYzz" << 3600 << false;
     QTest::newRow("a dot after the mark") << "PelloriaPro2Prefs.~saving~aB.xYz" << 3600 << false;

@@ -81,16 +81,18 @@ launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:
 
 # The installed game, headless, with an empty home and no standard data
 # folders, so that only its own folder can lead it to its files; started in
-# its home folder, as from a desktop menu. strace writes one log per thread
-# (-ff), so that no call is split across lines.
+# its home folder, as from a desktop menu, with a session's runtime folder
+# for its socket. strace writes one log per thread (-ff), so that no call is
+# split across lines.
 mkdir -p "$work/home" "$work/config" "$work/no-data" "$work/trace"
+mkdir -m 700 "$work/run"
 # An empty stray Resources beside the installed program (as /usr/Resources
 # would be beside /usr/bin) is no build tree: the game must still read its
 # files from its data folder.
 mkdir "$(dirname "$game")/../Resources"
 cd "$work/home"
 env HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/no-data" \
-  XDG_DATA_DIRS="$work/no-data" QT_QPA_PLATFORM=offscreen \
+  XDG_DATA_DIRS="$work/no-data" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen \
   strace -ff -qq --seccomp-bpf -e trace=%file -o "$work/trace/call" \
   sh -c 'echo $$ > "$0"; exec "$1"' "$work/pid" "$game" > "$work/game.log" 2>&1 &
 strace_pid=$!

@@ -5,6 +5,8 @@
 // and hands them to the last-chance handler. The application of this program
 // swallows whatever reaches its notify(), so an error that still reaches the
 // handler was caught before it got back into Qt.
+#include <signal.h>
+
 #include <QEnterEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -18,8 +20,10 @@
 #include <vector>
 
 #include "app/menu_bar.h"
+#include "platform/end_signals.h"
 #include "platform/errors.h"
 #include "platform/services.h"
+#include "platform/sole_copy.h"
 #include "platform/timer_control.h"
 #include "support/game_fixture.h"
 #include "support/scoped_environment.h"
@@ -246,6 +250,9 @@ struct Scene {
   std::unique_ptr<QWidget> otherWindow;
   QTemporaryDir scratch;
   std::optional<ScopedConfigHome> home;
+  // Gone before the scratch folder that holds the lock.
+  std::unique_ptr<platform::EndSignals> endSignals;
+  std::unique_ptr<platform::SoleCopy> soleCopy;
 
   Window1& window() { return f.window(); }
   // From now on every save fails: the preferences folder's parent is a file.
@@ -351,6 +358,29 @@ std::vector<Place> places() {
       {"a menu opening", tripAt("pointer.show"), [](Scene& s) { s.running(); },
        [](Scene&) { emit MenuBar1::instance()->menu(QStringLiteral("FileMenu"))->aboutToShow(); }},
       {"the start-up", tripAt("sound.play"), {}, [](Scene&) { ui::scheduleStartup(app()); }, false},
+      // The desktop's signal to end, before there is a window to close.
+      {"an end signal", tripAt("quit"),
+       [](Scene& s) {
+         s.endSignals = std::make_unique<platform::EndSignals>();
+         s.endSignals->onSignal = [](int) { ui::endAsQuitDoes(app()); };
+       },
+       [](Scene&) { ::raise(SIGTERM); }, false},
+      // A later start on the same file asks this copy to show itself.
+      {"a later start's request", tripAt("showRequest"),
+       [](Scene& s) {
+         const QString file = s.scratch.filePath(QStringLiteral("PelloriaPro2Prefs"));
+         s.soleCopy = std::make_unique<platform::SoleCopy>(
+             file, file + QStringLiteral(".~running~"), QStringLiteral("pelloria-pro"));
+         s.soleCopy->onShowRequest = [] { tripwire().at("showRequest"); };
+         QVERIFY(s.soleCopy->claim());
+       },
+       [](Scene& s) {
+         const QString file = s.scratch.filePath(QStringLiteral("PelloriaPro2Prefs"));
+         platform::SoleCopy later(file, file + QStringLiteral(".~running~"),
+                                  QStringLiteral("pelloria-pro"));
+         QVERIFY(!later.claim());
+       },
+       false},
   };
 
   // The menu commands whose own code can raise.

@@ -6,10 +6,12 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
 #include <QtTest>
+#include <map>
 #include <new>
 
 #include "app/menu_bar.h"
@@ -63,6 +65,11 @@ void writePrefs(const std::function<void(ZTMod::ThePrefsStruct&)>& change) {
   file.write(ZTMod::ps.stringValue());
 }
 
+QByteArray readAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 std::int32_t int32At(const QByteArray& bytes, int offset) {
   return qFromLittleEndian<std::int32_t>(bytes.constData() + offset);
 }
@@ -75,6 +82,24 @@ const QString kAdvice = QStringLiteral(
     ". This error should not have occurred. If you continue to get the same error, please shut "
     "down the computer, re-start it, and then try the program again. Typically, this fixes the "
     "problem. If not, please email the developer with as many details as possible. Thank You!");
+
+// The panes of the control panel as the screen has them: what the window
+// painted last, not what a paint would give now.
+// Each by its name.
+std::map<QString, QImage> panesOnTheScreen(Window1& w) {
+  if (!QTest::qWaitForWindowExposed(&w)) qWarning("the main window was not exposed");
+  for (int pass = 0; pass < 5; ++pass) QCoreApplication::processEvents();
+  const QImage screen = w.screen()->grabWindow(w.winId()).toImage();
+  std::map<QString, QImage> panes;
+  for (platform::Canvas* pane :
+       {w.ControlBackgroundCanvas(), w.PaddleSizeIndicator(), w.BallSizeIndicator(),
+        w.ColorIndicator(), w.MessageArea(), w.MultiIndicator(), w.ScoreIndicator(),
+        w.BallsIndicator(), w.SpeedIndicator(), w.DesignIndicator(), w.BonusIndicator(),
+        w.StretchableIndicator()}) {
+    panes[pane->objectName()] = screen.copy(QRect(pane->mapTo(&w, QPoint()), pane->size()));
+  }
+  return panes;
+}
 
 // Raises the error from an event handler, the road an error takes in play.
 void raiseInAnEvent(const std::function<void()>& raise) {
@@ -327,6 +352,85 @@ class StartupTest : public QObject {
       QCOMPARE(int32At(fileAtPostprefs, 6019), bounds.width());  // windowwidth
       QCOMPARE(int32At(fileAtPostprefs, 5084), 0);               // the first high score
     }
+  }
+
+  // A folder where the file goes: the first save fails and its box opens.
+  // Behind the box the window already has its place, and every pane shows
+  // what a start that saved shows, then and once the box is gone.
+  void aFailedFirstSaveLeavesEveryPaneDrawn() {
+    std::map<QString, QImage> expected;
+    {
+      GameFixture f;
+      QTemporaryDir scratch;
+      QVERIFY(QDir().mkpath(scratch.filePath("config")));
+      ScopedConfigHome home(scratch.filePath("config"));
+      ui::startPelloriaPro(app());
+      QCOMPARE(f.platform.alerts.messages.size(), 0);
+      expected = panesOnTheScreen(*Window1::openInstance());
+    }
+    GameFixture f;
+    QTemporaryDir scratch;
+    QVERIFY(QDir().mkpath(scratch.filePath("config/PelloriaPro2Prefs")));
+    ScopedConfigHome home(scratch.filePath("config"));
+    QRect boundsBehindTheBox;
+    std::map<QString, QImage> behindTheBox;
+    f.platform.alerts.whileShowing = [&] {
+      Window1& w = *Window1::openInstance();
+      behindTheBox = panesOnTheScreen(w);
+      boundsBehindTheBox = boundsOf(w);
+    };
+
+    ui::startPelloriaPro(app());
+
+    QCOMPARE(f.platform.alerts.messages.size(), 1);
+    QCOMPARE(boundsBehindTheBox, QRect(5, 50, 700, 580));
+    const std::map<QString, QImage> afterTheBox = panesOnTheScreen(*Window1::openInstance());
+    QCOMPARE(expected.size(), std::size_t(12));
+    for (const auto& [name, pane] : expected) {
+      QVERIFY2(behindTheBox[name] == pane, qPrintable(name + QStringLiteral(" behind the box")));
+      QVERIFY2(afterTheBox.at(name) == pane, qPrintable(name + QStringLiteral(" after the box")));
+    }
+  }
+
+  void anEndRequestEndsTheRunAsQuitDoes_data() {
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("before the start-up") << "before" << 0 << false;
+    QTest::newRow("with the window open") << "open" << 0 << true;
+    QTest::newRow("while the last-chance box shows") << "error" << 1 << false;
+  }
+  // The record in memory holds a speed the file does not.
+  void anEndRequestEndsTheRunAsQuitDoes() {
+    QFETCH(QString, when);
+    QFETCH(int, exitCode);
+    QFETCH(bool, saved);
+    GameFixture f;
+    QTemporaryDir scratch;
+    QVERIFY(QDir().mkpath(scratch.filePath("config")));
+    ScopedConfigHome home(scratch.filePath("config"));
+    if (when == "before") {
+      ui::scheduleStartup(app());
+      ui::endAsQuitDoes(app());
+      for (int pass = 0; pass < 5; ++pass) QCoreApplication::processEvents();
+      // Nothing was read: no window, and no defaults written.
+      QVERIFY(!Window1::openInstance());
+    } else {
+      ui::startPelloriaPro(app());
+      QVERIFY(QFile::remove(prefsPath()));  // the defaults the start wrote
+      ZTMod::ps.speedchoice = 4;
+      if (when == "open") {
+        ui::endAsQuitDoes(app());
+        QVERIFY(!Window1::openInstance());
+      } else {
+        f.platform.alerts.whileShowing = [] { ui::endAsQuitDoes(app()); };
+        raiseInAnEvent([] { throw platform::IOException(); });
+      }
+    }
+    QVERIFY(!app().exitCodes.isEmpty());
+    QCOMPARE(app().exitCodes, QList<int>(app().exitCodes.size(), exitCode));
+    QCOMPARE(QFileInfo::exists(prefsPath()), saved);
+    if (saved) QCOMPARE(int32At(readAll(prefsPath()), 12), 4);  // speedchoice
   }
 
   void theLastChanceHandlerNamesTheErrorAndEndsTheRun_data() {

@@ -105,13 +105,19 @@ PelloriaPro::PelloriaPro(int& argc, char** argv) : platform::Application(argc, a
 void PelloriaPro::Event_Open() {
   removeStrayTemporaryFiles();
   inittheprefs();
-  if (!gettheprefs()) {
-    if (!savetheprefs()) platform::alerts().beep();
-  }
+  QString saveFailure;
+  const bool onDisk = gettheprefs() || writetheprefs(saveFailure);
   if (!fetchMainWindowAndPostPrefs) {
     throw platform::NilObjectException("no main window to apply the preferences to");
   }
+  // A failed save's message waits until the window has its place and the
+  // record: the window paints behind the box, and would otherwise show the
+  // platform's place and empty panes.
   fetchMainWindowAndPostPrefs();
+  if (!onDisk) {
+    platform::alerts().showMessage(saveFailure);
+    platform::alerts().beep();
+  }
 }
 
 QString PelloriaPro::errorName(std::exception_ptr error) {
@@ -207,6 +213,10 @@ bool PelloriaPro::gettheprefs() {
   return false;
 }
 
+QString PelloriaPro::runningCopyLockPath() const {
+  return prefsFilePath() + QStringLiteral(".~running~");
+}
+
 QString PelloriaPro::rejectedFilePath() const {
   return prefsFilePath() + QStringLiteral(".rejected");
 }
@@ -249,6 +259,14 @@ void PelloriaPro::removeStrayTemporaryFiles() {
 }
 
 bool PelloriaPro::savetheprefs() {
+  QString failure;
+  if (writetheprefs(failure)) return true;
+  // Settings and high scores would otherwise be lost without a word.
+  platform::alerts().showMessage(failure);
+  return false;
+}
+
+bool PelloriaPro::writetheprefs(QString& failure) {
   const QString folder = platform::preferencesFolder();
   const QString path = QDir(folder).filePath(theprefname);
   QString reason;
@@ -270,8 +288,7 @@ bool PelloriaPro::savetheprefs() {
   } catch (...) {
     reason = QStringLiteral("unknown error");
   }
-  // Settings and high scores would otherwise be lost without a word.
-  platform::alerts().showMessage(saveFailedMessage(path, reason));
+  failure = saveFailedMessage(path, reason);
   return false;
 }
 

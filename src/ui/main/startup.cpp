@@ -4,15 +4,29 @@
 #include "ui/main/startup.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include "app/pelloria_pro.h"
 #include "game/run_control.h"
 #include "platform/application.h"
+#include "platform/end_signals.h"
+#include "platform/files.h"
 #include "platform/pictures.h"
+#include "platform/sole_copy.h"
 #include "ui/main/window1.h"
 
 namespace ui {
+
+namespace {
+
+// The start-up the event loop has yet to run; deleting it cancels it.
+QPointer<QObject>& pendingStartup() {
+  static QPointer<QObject> pending;
+  return pending;
+}
+
+}  // namespace
 
 void installMainWindowHooks(PelloriaPro& app) {
   app.fetchMainWindowAndPostPrefs = [] { Window1::instance().postprefs(); };
@@ -41,7 +55,49 @@ void startPelloriaPro(PelloriaPro& app) {
 }
 
 void scheduleStartup(PelloriaPro& app) {
-  QTimer::singleShot(0, &app, [&app] { platform::atTheEdge([&app] { startPelloriaPro(app); }); });
+  auto* startup = new QObject(&app);
+  pendingStartup() = startup;
+  QTimer::singleShot(0, startup, [&app, startup] {
+    delete startup;
+    platform::atTheEdge([&app] { startPelloriaPro(app); });
+  });
+}
+
+void endAsQuitDoes(PelloriaPro& app) {
+  // The run already ends with the error's code, and an error's run saves
+  // nothing: the record may be half changed.
+  if (app.handlingError()) {
+    app.quitWithCode(1);
+    return;
+  }
+  // The close steps run, also behind a modal window: they end every wait,
+  // and the quit they end with makes every nested event loop return.
+  if (Window1* w = Window1::openInstance()) {
+    w->close();
+    return;
+  }
+  delete pendingStartup();
+  app.quitWithCode(0);
+}
+
+int runPelloriaPro(PelloriaPro& app) {
+  auto* ends = new platform::EndSignals(&app);
+  ends->onSignal = [&app](int) { endAsQuitDoes(app); };
+  // Two copies on one preferences file would each save their own record at
+  // their close, the last one over the high scores of the other: a second
+  // start shows the first copy's window instead, before it reads or writes
+  // anything. Without a preferences folder nothing is kept, and there is no
+  // place for the lock either.
+  if (!platform::preferencesFolder().isEmpty()) {
+    auto* copy = new platform::SoleCopy(app.prefsFilePath(), app.runningCopyLockPath(),
+                                        QStringLiteral("pelloria-pro"), &app);
+    copy->onShowRequest = [] {
+      if (Window1* w = Window1::openInstance()) platform::bringToFront(*w);
+    };
+    if (!copy->claim()) return 0;
+  }
+  scheduleStartup(app);
+  return PelloriaPro::exec();
 }
 
 }  // namespace ui

@@ -108,4 +108,8 @@ void Window1::postprefs() {
   setWidth(ps.windowwidth);
   setHeight(ps.windowheight);
   donewgame(ps.numpaddles);
+  // A pane painted before the record was applied (behind a message box of
+  // the start-up) shows the values in use; the ball size's has no chooser
+  // here that would repaint it.
+  ControlBackgroundCanvas()->invalidate();
 }

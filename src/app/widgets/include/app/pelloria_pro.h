@@ -22,8 +22,10 @@ class PelloriaPro : public platform::Application {
 
   // The application's open event: removes stray temporary files of earlier
   // saves, sets the record's defaults and loads the preferences file; when
-  // that fails, writes the defaults, and beeps when that fails too. Then the main window, through
-  // fetchMainWindowAndPostPrefs. Errors pass to the caller.
+  // that fails, writes the defaults. Then the main window, through
+  // fetchMainWindowAndPostPrefs. When the save failed, its message shows
+  // only then, over a window that has its place and its panes' values, and
+  // a beep follows. Errors pass to the caller.
   void Event_Open();
 
   // What the main window's layer plugs in (this layer does not know the
@@ -50,6 +52,10 @@ class PelloriaPro : public platform::Application {
   // Ends the run with the exit code once control is back in the event loop.
   virtual void quitWithCode(int exitCode);
 
+  // Whether the last-chance handler has had an error in this run, which
+  // then ends with exit code 1.
+  bool handlingError() const { return handlingError_; }
+
   // The preferences file's name inside the user's preferences folder.
   QString theprefname = QStringLiteral("PelloriaPro2Prefs");
 
@@ -74,6 +80,10 @@ class PelloriaPro : public platform::Application {
   // file and the system's reason (saveFailedMessage); the previous file is
   // then left as it was. Never throws; never changes the record.
   bool savetheprefs();
+
+  // savetheprefs without its message box: false when the file could not be
+  // written, with the message in `failure`.
+  bool writetheprefs(QString& failure);
 
   // The message of a failed save of the file at `path`.
   static QString saveFailedMessage(const QString& path, const QString& reason);
@@ -100,6 +110,12 @@ class PelloriaPro : public platform::Application {
 
   // The full path of the preferences file.
   QString prefsFilePath() const;
+
+  // The lock file of the copy of the game that has the preferences file in
+  // use, beside it: theprefname + ".~running~". Neither it nor what the lock
+  // adds to its name for a moment (".rmlock") is a name the clean-up of
+  // stray temporary files removes.
+  QString runningCopyLockPath() const;
 
  protected:
   // Set by the last-chance handler for the rest of the run.

@@ -23,4 +23,18 @@ void startPelloriaPro(PelloriaPro& app);
 // handler there, as any other handler's are.
 void scheduleStartup(PelloriaPro& app);
 
+// Ends the run as Quit does, for the desktop's end signals: closes the main
+// window, whose close stores its place, saves the record and quits with 0.
+// Before the window exists, quits with 0 and the start-up scheduled does
+// not run: nothing was read, so nothing is written. While the last-chance
+// handler has the run, quits with its code 1 and saves nothing.
+void endAsQuitDoes(PelloriaPro& app);
+
+// The whole run, as main() gives it: the end signals brought into the event
+// loop (endAsQuitDoes), the preferences file claimed for this copy, the
+// start-up scheduled and the event loop run. Returns the exit code: 0 at
+// once, having read and written nothing, when another copy has the same
+// preferences file (that copy is asked to show itself instead).
+int runPelloriaPro(PelloriaPro& app);
+
 }  // namespace ui
