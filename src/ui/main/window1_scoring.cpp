@@ -54,13 +54,14 @@ void Window1::dooops() {
   writemess(GameOverString);
   playIfSoundOn(media::loseball);
   bool open = waitTicks(10, std::nullopt);
-  if (open) showthecursor();
+  showthecursor();
 
   if (loss.newHighScore) {
+    // The name dialog's icon and the table shown are this game's kind.
+    TheMostRecentHighSlot = loss.slot;
     if (open) {
       playIfSoundOn(media::highscore);
       talkarandomgood();
-      TheMostRecentHighSlot = loss.slot;
       GetHighNameWindow::instance().ShowModal();
       open = !waitsMustEnd();
     }
@@ -68,7 +69,6 @@ void Window1::dooops() {
     game::HighScoreEntry entry = loss.entry;
     entry.name = ZTMod::ps.thedefname.Get();  // as the name dialog left it
     TheMostRecentHighScore = entry.score;
-    TheMostRecentHighSlot = loss.slot;
     ZTMod::TheMostRecentHighName = entry.name;
     game::fileHighScore(ZTMod::ps, loss.slot, entry);
 
