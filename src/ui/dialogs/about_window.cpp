@@ -13,8 +13,8 @@ using platform::Graphics;
 namespace {
 
 // Fixed text: the version line is the build's, not the application's own record.
-#define ABOUT_VERSION_LINE "Pelloria Pro (v" PELLORIA_VERSION ")\n"
-const char kAboutText[] = ABOUT_VERSION_LINE
+const char kVersionLine[] = "Pelloria Pro (v" PELLORIA_VERSION ")\n";
+const char kAboutBody[] =
     "\n"
     "A brick-breaking game for one player.\n"
     "\n"
@@ -63,7 +63,8 @@ void AboutWindow::CreateControls0() {
   // Each line as written, never wrapped: a window grown for a larger font
   // grows until the longest line fits, rather than leaving a word alone on
   // a line of its own.
-  QLabel* text1 = makeBlackLabel(staticText1_, {112, 20, 374, 254}, QString::fromUtf8(kAboutText));
+  QLabel* text1 = makeBlackLabel(staticText1_, {112, 20, 374, 254},
+                                 QString::fromUtf8(kVersionLine) + QString::fromUtf8(kAboutBody));
   text1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   text1->setWordWrap(false);
 

@@ -246,7 +246,7 @@ void Window1::closeEvent(QCloseEvent* event) {
     if (dialog->isVisible()) dialog->done(QDialog::Rejected);
   }
   // Closed inside a wait, the window still has a handler running on it: the
-  // outermost wait releases it when it ends (see delay), and every wait ends
+  // outermost wait releases it when it ends (see WaitScope), and every wait ends
   // at once from now on.
   if (waitDepth_ > 0) {
     setAttribute(Qt::WA_DeleteOnClose, false);

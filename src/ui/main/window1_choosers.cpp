@@ -107,9 +107,9 @@ void Window1::postprefs() {
   setTop(ps.windowtop);
   setWidth(ps.windowwidth);
   setHeight(ps.windowheight);
-  donewgame(ps.numpaddles);
-  // A pane painted before the record was applied (behind a message box of
-  // the start-up) shows the values in use; the ball size's has no chooser
-  // here that would repaint it.
+  // The panes show the values just applied from here on, the new game's
+  // animation included: the sizes set above have no chooser here that would
+  // repaint their panes.
   ControlBackgroundCanvas()->invalidate();
+  donewgame(ps.numpaddles);
 }

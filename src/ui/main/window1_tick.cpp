@@ -149,8 +149,8 @@ void Window1::serveball() {
   ui::playIfSoundOn(media::doublenote);
   delayanimate(kServeTicks);
   ui::playIfSoundOn(media::doublenote);
-  // A pause or a new game chosen while the serve waited has written its own
-  // message; the game is no longer running.
+  // A pause while the serve waited has written its own message; the game is
+  // no longer running. (A new game never gets here: the wait unwinds.)
   if (game::isRunning(*this)) writemess(ClickToPauseString);
 }
 

@@ -87,8 +87,7 @@ struct BallLoss {
 BallLoss loseBall(GameState& s, const ZTMod::ThePrefsStruct& record);
 
 // After a serve: whether the ball served is the last and the game still
-// runs (a pause or a new game chosen during the serve leaves its own
-// message).
+// runs (a pause during the serve leaves its own message).
 bool lastBallInPlay(const GameState& s);
 
 // When the game timer's next firing can do anything.
