@@ -30,8 +30,10 @@
 //
 // How much is played in a given time depends on how busy the machine is, so
 // play is judged by what was played, not by the clock: the run fails when no
-// ball step came for a minute (play stopped) and, in the second form, when
-// the goal was not reached. Memory growth is judged in timed runs of 5
+// ball step came for a minute (play stopped), when the ball kept moving for
+// half a minute without hitting a brick or being lost (play stuck; it prints
+// what the player saw) and, in the second form, when the goal was not
+// reached. Memory growth is judged in timed runs of 5
 // minutes or more.
 #include <QApplication>
 #include <QCursor>
@@ -41,8 +43,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRect>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -77,6 +82,12 @@ namespace {
 constexpr int kMostSeconds = 20 * 60;
 // Play has stopped when no ball step came for this long.
 constexpr qint64 kStallMs = 60 * 1000;
+// Play is stuck when the ball keeps moving but nothing happens: no brick
+// hit, no ball lost, no field cleared and no game ended for this long, over
+// at least so many ball steps (a player who cannot reach the ball's line,
+// a ball that runs up and down where nothing is left to hit it).
+constexpr qint64 kStuckMs = 30 * 1000;
+constexpr std::int64_t kStuckSteps = 500;
 // One ball is let go after every so many steps of play, so that games end.
 constexpr std::int64_t kStepsPerMiss = 2500;
 
@@ -274,6 +285,13 @@ int main(int argc, char** argv) {
   std::int64_t stepsAtMiss = 0;  // steps at the last deliberate loss
   bool stalled = false;
   bool goalReached = false;
+  // What moved the game on last: a brick hit, a ball lost, a field cleared,
+  // a game over or a game started.
+  std::int64_t lastScore = w.score;
+  std::int64_t stepsAtProgress = 0;
+  QElapsedTimer sinceProgress;
+  sinceProgress.start();
+  QByteArray stuck;  // what the player saw when it found play stuck
   QElapsedTimer sinceStep;
   sinceStep.start();
   // Memory is first read after a minute (a sixth of a shorter run), and not
@@ -340,7 +358,46 @@ int main(int argc, char** argv) {
       ++games;
       report("game over", sinceStartMs());
     }
+    if (w.score != lastScore || w.numballs != lastBalls || w.completedlevelscounter != lastFields ||
+        w.goflag == 0) {
+      stepsAtProgress = steps;
+      sinceProgress.restart();
+    }
+    lastScore = w.score;
     lastBalls = w.numballs;
+    if (stuck.isEmpty() && steps - stepsAtProgress >= kStuckSteps &&
+        sinceProgress.elapsed() >= kStuckMs) {
+      const QPoint pointer = QCursor::pos();
+      const QScreen* screen = w.screen();
+      const QRect onScreen = screen ? screen->geometry() : QRect();
+      stuck = QStringLiteral(
+                  "%1 ball steps in %2 s with no brick hit and no ball lost (letting one go: %3); "
+                  "ball at %4,%5 moving %6,%7 by %8,%9; paddle at %10; pointer at %11,%12; "
+                  "window at %13,%14 %15x%16; screen %17,%18 %19x%20")
+                  .arg(steps - stepsAtProgress)
+                  .arg(sinceProgress.elapsed() / 1000)
+                  .arg(missing ? "yes" : "no")
+                  .arg(w.xpos)
+                  .arg(w.ypos)
+                  .arg(w.xdir)
+                  .arg(w.ydir)
+                  .arg(w.xinc)
+                  .arg(w.yinc)
+                  .arg(w.xpaddle)
+                  .arg(pointer.x())
+                  .arg(pointer.y())
+                  .arg(w.geometry().x())
+                  .arg(w.geometry().y())
+                  .arg(w.geometry().width())
+                  .arg(w.geometry().height())
+                  .arg(onScreen.x())
+                  .arg(onScreen.y())
+                  .arg(onScreen.width())
+                  .arg(onScreen.height())
+                  .toUtf8();
+      QApplication::exit(0);
+      return;
+    }
     if (memoryEarly < 0 && games > 0 && clock.elapsed() >= earlyMs) memoryEarly = residentKiB();
     if (goal.steps > 0 && steps >= goal.steps && games >= goal.games) {
       goalReached = true;
@@ -368,8 +425,23 @@ int main(int argc, char** argv) {
     const std::int64_t ballCentre = w.xpos + w.theballsize / 2;
     const std::int64_t wanted = missing ? (ballCentre > w.rightwall / 2 ? 0 : w.rightwall)
                                         : ballCentre - w.thepaddlesize / 2 + aim;
+    // The pointer goes only where a player's could: over the window and on
+    // the screen. A place outside the window would make the game recentre
+    // the pointer and drop the whole jump, and the paddle would not move at
+    // all. So the pointer stops at the window's or the screen's edge, and
+    // when it stands there and must go further, it is recentred as the game
+    // recentres it, and that jump is dropped as the game drops it.
     const QPoint at = QCursor::pos();
-    QCursor::setPos(at.x() + int(wanted - w.xpaddle), at.y());
+    const QRect screen = w.screen() ? w.screen()->geometry() : w.geometry();
+    const QRect reach = w.geometry().intersected(screen).adjusted(1, 1, -1, -1);
+    const int wantedX = at.x() + int(wanted - w.xpaddle);
+    const QPoint to(std::clamp(wantedX, reach.left(), reach.right()),
+                    std::clamp(at.y(), reach.top(), reach.bottom()));
+    if (to.x() == at.x() && to.x() != wantedX) {
+      w.centerthemouse();
+    } else {
+      QCursor::setPos(to);
+    }
     // Offscreen, moving the pointer sends no motion event: follow it by hand.
     w.MovePaddle();
   });
@@ -412,11 +484,12 @@ int main(int argc, char** argv) {
     std::printf("soak: resident memory %ld KiB at the end\n", memoryEnd);
   }
   if (stalled) std::printf("soak: play stopped: no ball step for %lld s\n", kStallMs / 1000);
+  if (!stuck.isEmpty()) std::printf("soak: play stuck: %s\n", stuck.constData());
   if (goal.steps > 0 && !goalReached) {
     std::printf("soak: %lld ball steps and %lld games not reached in %d s\n",
                 static_cast<long long>(goal.steps), static_cast<long long>(goal.games), seconds);
   }
-  const bool played = !stalled && (goal.steps == 0 || goalReached);
+  const bool played = !stalled && stuck.isEmpty() && (goal.steps == 0 || goalReached);
   const bool grew = judged && (memoryEarly < 0 || growth >= 2 * 1024);
   const bool ok = app.errors == 0 && played && !grew;
   std::printf("soak: %s\n", ok ? "PASSED" : "FAILED");
