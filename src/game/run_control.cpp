@@ -47,7 +47,6 @@ bool firstServeDue(const GameState& s) {
 bool takeFirstServe(GameState& s) {
   if (!firstServeDue(s)) return false;
   s.numballs -= 1;
-  clearChangeFlags(s);
   return true;
 }
 
@@ -80,10 +79,6 @@ void startNewGame(GameState& s, std::int64_t paddles) {
   s.bonusmultiplier = 1;
 }
 
-bool sameGame(const GameState& s, std::int64_t number) {
-  return s.gamenumber == number;
-}
-
 BallLoss loseBall(GameState& s, const ZTMod::ThePrefsStruct& record) {
   s.numballs -= 1;
   s.paniccounter = 0;  // the next ball may use the panic key again
@@ -101,7 +96,19 @@ bool lastBallInPlay(const GameState& s) {
   return isRunning(s) && s.numballs == 0;
 }
 
-NextFiring nextFiring(const GameState& s, bool throttled) {
+NextFiring nextFiring(const GameState& s, bool throttled, const StepWait* waiting) {
+  if (waiting) {
+    switch (waiting->what) {
+      case StepWait::For::Tick:
+        return {NextFiring::Kind::AtTick, waiting->tick};
+      case StepWait::For::Play:
+        return isRunning(s) ? NextFiring{NextFiring::Kind::AtOnce, 0} : NextFiring{};
+      case StepWait::For::Signal:
+        return waiting->signalled ? NextFiring{NextFiring::Kind::AtOnce, 0} : NextFiring{};
+      case StepWait::For::Nothing:
+        return {};
+    }
+  }
   if (!isRunning(s)) return {};
   if (!throttled) return {NextFiring::Kind::EveryPass, 0};
   return {NextFiring::Kind::AtTick, s.LastBallMoveTick + 1};

@@ -219,7 +219,7 @@ class GetHighNameWindowTest : public QObject {
       QTest::mouseClick(table->PushButton1(), Qt::LeftButton);
       return true;
     });
-    w.dooops();
+    f.run(w.dooops());
     QVERIFY(modal.unexpected.isEmpty());
 
     QCOMPARE(field, shown);

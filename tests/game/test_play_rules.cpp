@@ -3,8 +3,8 @@
 
 // The rules of play without a window: the paddle lines where a ball step
 // stops and the paddle test asks, the paddles' answers, the run states and
-// their changes, a new game, the first serve, extra balls and a lost ball. This program links
-// the game library alone.
+// their changes, a new game, the first serve, extra balls, a lost ball and
+// the game timer's next firing. This program links the game library alone.
 #include <QList>
 #include <QtTest>
 #include <cstdint>
@@ -16,6 +16,8 @@
 #include "game/paddle_test.h"
 #include "game/run_control.h"
 #include "support/extra_ball_flags.h"
+
+Q_DECLARE_METATYPE(game::StepWait)
 
 using pelloria::test::flagMask;
 using pelloria::test::setFlags;
@@ -392,10 +394,8 @@ class TestPlayRules : public QObject {
 
     game::startNewGame(s, paddles);
 
-    // A game of its own: whatever waited in the one before can tell.
+    // A game of its own.
     QCOMPARE(s.gamenumber, qint64(42));
-    QVERIFY(!game::sameGame(s, 41));
-    QVERIFY(game::sameGame(s, 42));
 
     QCOMPARE(s.optionnum, optionnum);
     QCOMPARE(s.score, 0);
@@ -437,11 +437,8 @@ class TestPlayRules : public QObject {
     QCOMPARE(game::takeFirstServe(s), taken);
     QCOMPARE(s.numballs, taken ? numballs - 1 : numballs);
     QCOMPARE(flagMask(s), flags);
-    // Settings chosen before the first serve do not mark the game; later
-    // ones do.
-    QCOMPARE(s.ballchangeflag, !taken);
-    QCOMPARE(s.paddlechangeflag, !taken);
-    QCOMPARE(s.speedchangeflag, !taken);
+    // The change flags are the serve's to clear, after its animation.
+    QVERIFY(s.ballchangeflag && s.paddlechangeflag && s.speedchangeflag);
   }
 
   // ---- Extra balls and a lost ball --------------------------------------
@@ -593,6 +590,61 @@ class TestPlayRules : public QObject {
     s.goflag = goflag;
     s.numballs = numballs;
     QCOMPARE(game::lastBallInPlay(s), last);
+  }
+
+  // ---- The game timer's next firing ---------------------------------------
+
+  // With no steps waiting, only a running game needs firings: throttled at
+  // the tick after the last step, unthrottled on every pass. While steps
+  // wait, a firing only goes on with them: at the tick they wait for, at once
+  // for a running game or a signal given, else never.
+  void nextFiring_data() {
+    using For = game::StepWait::For;
+    using Kind = game::NextFiring::Kind;
+    QTest::addColumn<qint64>("goflag");
+    QTest::addColumn<bool>("throttled");
+    QTest::addColumn<bool>("waiting");
+    QTest::addColumn<game::StepWait>("wait");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<qint64>("tick");
+    const game::StepWait none;
+    const game::StepWait tick90{For::Tick, 90, false};
+    const game::StepWait play{For::Play, 0, false};
+    const game::StepWait signal{For::Signal, 0, false};
+    const game::StepWait signalled{For::Signal, 0, true};
+    QTest::newRow("stopped") << qint64(0) << true << false << none << int(Kind::None) << qint64(0);
+    QTest::newRow("running, throttled")
+        << qint64(1) << true << false << none << int(Kind::AtTick) << qint64(51);
+    QTest::newRow("running, unthrottled")
+        << qint64(1) << false << false << none << int(Kind::EveryPass) << qint64(0);
+    QTest::newRow("a wait in a stopped game")
+        << qint64(0) << true << true << tick90 << int(Kind::AtTick) << qint64(90);
+    QTest::newRow("a wait in unthrottled play")
+        << qint64(1) << false << true << tick90 << int(Kind::AtTick) << qint64(90);
+    QTest::newRow("held by a pause")
+        << qint64(0) << true << true << play << int(Kind::None) << qint64(0);
+    QTest::newRow("play resumed") << qint64(1) << true << true << play << int(Kind::AtOnce)
+                                  << qint64(0);
+    QTest::newRow("a dialog still open")
+        << qint64(1) << false << true << signal << int(Kind::None) << qint64(0);
+    QTest::newRow("a dialog closed")
+        << qint64(0) << true << true << signalled << int(Kind::AtOnce) << qint64(0);
+    QTest::newRow("ended steps") << qint64(1) << false << true << none << int(Kind::None)
+                                 << qint64(0);
+  }
+  void nextFiring() {
+    QFETCH(qint64, goflag);
+    QFETCH(bool, throttled);
+    QFETCH(bool, waiting);
+    QFETCH(game::StepWait, wait);
+    QFETCH(int, kind);
+    QFETCH(qint64, tick);
+    game::GameState s;
+    s.goflag = goflag;
+    s.LastBallMoveTick = 50;
+    const game::NextFiring next = game::nextFiring(s, throttled, waiting ? &wait : nullptr);
+    QCOMPARE(int(next.kind), kind);
+    QCOMPARE(next.tick, tick);
   }
 };
 

@@ -106,31 +106,16 @@ class PlatformServicesTest : public QObject {
     QCOMPARE(clock->msUntilTick(ticks - 1), 0);
   }
 
-  // With nothing else to do, a pass of a wait sleeps until the next tick
-  // begins: about one pass per tick, where a wait that spins makes thousands.
-  // Load can only make the passes fewer.
-  void aWaitSleepsUntilTheNextTick() {
-    auto clock = qt::makeClock();
-    QCoreApplication::processEvents();  // nothing left over from earlier tests
-    const std::int64_t start = clock->ticks();
-    int passes = 0;
-    while (clock->ticks() < start + 6) {
-      clock->processPendingEvents();
-      ++passes;
-    }
-    QVERIFY2(passes <= 30, qPrintable(QStringLiteral("%1 passes in 6 ticks").arg(passes)));
-  }
-
   void fakeClockAdvancesOnEachEventPass() {
     testing::TestPlatform fakes;
     fakes.clock.set(10);
-    platform::tickClock().processPendingEvents();
+    fakes.clock.pass();
     QCOMPARE(platform::tickClock().ticks(), 11);
     fakes.clock.setAutoAdvance(0);
     fakes.clock.advance(5);
-    platform::tickClock().processPendingEvents();
+    fakes.clock.pass();
     QCOMPARE(platform::tickClock().ticks(), 16);
-    QCOMPARE(fakes.clock.processCalls(), 2);
+    QCOMPARE(fakes.clock.passes(), 2);
   }
 
   void resourcesFolderIsBesideTheExecutableFolder() {

@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
         w.GameArea_MouseDown(*w.GameArea(), 10, 10);
       } else if (command == "gameover") {
         w.numballs = 0;
-        w.dooops();
+        w.startSteps(w.dooops());
       } else if (command == "stall") {
         answer("stall " + QByteArray::number(longestMs));
         longestMs = 0;

@@ -14,6 +14,8 @@
 
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
+#include "game/run_control.h"
+#include "game/steps.h"
 #include "media/media_cache.h"
 #include "platform/random_generator.h"
 #include "platform/testing/test_doubles.h"
@@ -33,8 +35,10 @@
 //   f.tick();                      // one firing of the game timer
 //   QCOMPARE(f.platform.audio.played, ...);
 //
-// The fake clock advances by one tick on every pass of a wait, so waits end
-// after as many passes as they wait ticks, without any wall-clock time. The
+// Where the game waits (a serve, a field's animation, game over), the
+// fixture plays the wait to its end: one pass of the event loop per tick, the
+// fake clock one tick on at each, and a firing of the game timer after each,
+// which goes on with the waiting steps, without any wall-clock time. The
 // window's random generator is seeded: every run of a test draws the same
 // numbers.
 namespace pelloria::test {
@@ -79,6 +83,7 @@ class GameFixture {
     w.theballsize = 16;
     w.thepaddlesize = 105;
     w.donewgame(paddles);
+    finishWaits();
   }
 
   // A new game of that many paddles brought into a run state; running, its
@@ -113,10 +118,38 @@ class GameFixture {
   // A click in the game area, as the player makes it.
   void clickGameArea() { QTest::mouseClick(window().GameArea(), Qt::LeftButton); }
 
-  // One firing of the game timer.
+  // One firing of the game timer, and the waits it begins played to their
+  // end.
   void tick() {
     Window1& w = window();
     w.MyTimer_Action(*w.MyTimer());
+    finishWaits();
+  }
+
+  // Runs steps of the game as the tick runs its own, and plays their waits
+  // to their end.
+  void run(game::Steps steps) {
+    window().startSteps(std::move(steps));
+    finishWaits();
+  }
+
+  // Plays the waits of the window's steps until nothing more can come of
+  // them by itself: one pass of the event loop per tick (the fake clock's
+  // pass: Qt's events, whilePassing, one tick on), then a firing of the game
+  // timer. Steps waiting for a paused game to run again wait on; a modal
+  // window of game over is answered on a pass by the test's script. A close
+  // on a pass ends them all.
+  void finishWaits() {
+    for (int pass = 0;; ++pass) {
+      Window1* w = Window1::openInstance();
+      if (!w || !goesOnByItself(*w)) return;
+      if (pass == kMostPasses) {
+        QTest::qFail("the game's steps still wait after many passes", __FILE__, __LINE__);
+        return;
+      }
+      platform.clock.pass();
+      if (Window1* still = Window1::openInstance()) still->MyTimer_Action(*still->MyTimer());
+    }
   }
 
   // Counts the runs of the window's close steps from now on, by the quit
@@ -127,8 +160,17 @@ class GameFixture {
   platform::testing::TestPlatform platform;
 
   static constexpr std::uint64_t kSeed = 20261214;
+  // More passes than any wait of the game takes.
+  static constexpr int kMostPasses = 20000;
 
  private:
+  // Whether the window's steps wait for anything but a paused game to run
+  // again, which only the player's click brings.
+  static bool goesOnByItself(const Window1& w) {
+    const game::Sequence& play = w.playSequence();
+    const bool heldByAPause = play.wait().what == game::StepWait::For::Play && !game::isRunning(w);
+    return (play.waiting() && !heldByAPause) || w.gameOverSequence().waiting();
+  }
   // Deletes the open main window without running its close steps, so that
   // no test saves the record or quits the application by accident; a window
   // a test has closed goes with the deletions still pending.

@@ -300,7 +300,7 @@ void TestCollisions::paddleBands() {
   w.xinc = 5;
   w.ydir = 1;
   placeBall(w, 200 + offset, 398);
-  w.checkpaddle();
+  f.run(w.checkpaddle());
   if (returned) {
     QCOMPARE(w.xdir, qint64(xdir));
     QCOMPARE(w.xinc, qint64(xinc));
@@ -328,7 +328,7 @@ void TestCollisions::smallPaddleMetByTheBallsEdge() {
   w.xinc = 0;
   w.ydir = 1;
   placeBall(w, 180, w.pdltop - 21);
-  w.checkpaddle();
+  f.run(w.checkpaddle());
   QCOMPARE(w.xdir, qint64(1));
   QCOMPARE(w.xinc, qint64(2));
   QCOMPARE(w.ydir, qint64(-1));
@@ -336,7 +336,7 @@ void TestCollisions::smallPaddleMetByTheBallsEdge() {
   ZTMod::ps.soundon = false;
   f.platform.audio.played.clear();
   w.ydir = 1;
-  w.checkpaddle();
+  f.run(w.checkpaddle());
   QVERIFY(f.platform.audio.played.isEmpty());
 }
 
@@ -347,7 +347,7 @@ void TestCollisions::topLineUsesTheSamePaddle() {
   w.ydir = -1;
   w.xdir = 1;
   placeBall(w, 300, 21);
-  w.checkpaddle();
+  f.run(w.checkpaddle());
   QCOMPARE(w.ydir, qint64(1));
   QCOMPARE(w.xdir, qint64(-1));
   QCOMPARE(w.xinc, qint64(6));
@@ -356,7 +356,7 @@ void TestCollisions::topLineUsesTheSamePaddle() {
   // Missed at the top line.
   w.ydir = -1;
   w.xpaddle = 100;
-  w.checkpaddle();
+  f.run(w.checkpaddle());
   QCOMPARE(w.numballs, qint64(2));
 
   // In a 1-paddle game the same place is no line.
@@ -365,7 +365,7 @@ void TestCollisions::topLineUsesTheSamePaddle() {
   one.xpaddle = 100;
   one.ydir = -1;
   placeBall(one, 300, 21);
-  one.checkpaddle();
+  g.run(one.checkpaddle());
   QCOMPARE(one.ydir, qint64(-1));
   QCOMPARE(one.numballs, qint64(3));
   QVERIFY(g.platform.audio.played.isEmpty());
@@ -399,7 +399,7 @@ void TestCollisions::sidePaddles() {
   w.yinc = 3;
   placeBall(w, x, 150 + paddleOffset);
   const bool missed = paddleOffset > 105;
-  w.checkpaddle();
+  f.run(w.checkpaddle());
   if (missed) {
     QCOMPARE(w.numballs, qint64(2));
     return;
@@ -440,7 +440,7 @@ void TestCollisions::linesStartWhereTheBallReachesThem() {
   w.xpaddle = 500;
   w.ypaddle = 20;
   placeBall(w, x, y);
-  w.checkpaddle();
+  f.run(w.checkpaddle());
   QCOMPARE(w.numballs, qint64(tested ? 2 : 3));
   QCOMPARE(f.platform.audio.played.contains("loseball.wav"), tested);
 }
@@ -454,7 +454,7 @@ void TestCollisions::cornerLossEndsTheGameOnce() {
   w.xpaddle = 100;
   w.ypaddle = 100;
   placeBall(w, 629, 398);
-  w.checkpaddle();
+  f.run(w.checkpaddle());
   QCOMPARE(w.numballs, qint64(-1));
   QCOMPARE(w.goflag, qint64(0));
 }
@@ -497,7 +497,7 @@ void TestCollisions::clearedFieldIsReplacedBeforeTheLoss() {
     }
   };
 
-  w.checkpaddle();
+  f.run(w.checkpaddle());
 
   const QStringList& played = f.platform.audio.played;
   const qsizetype lost = played.indexOf(QStringLiteral("loseball.wav"));

@@ -442,7 +442,7 @@ void TestField::levelStartAnimationOnAPlainField() {
   int mostFaces = 0;
   f.platform.clock.whilePassing = [&] { mostFaces = std::max(mostFaces, bonusFaces(w)); };
   const std::int64_t start = f.platform.clock.ticks();
-  w.dopizzazz();
+  f.run(w.dopizzazz());
   f.platform.clock.whilePassing = nullptr;
   QCOMPARE(f.platform.clock.ticks() - start, qint64(150));
   QCOMPARE(f.platform.audio.played, sounds);
@@ -463,7 +463,7 @@ void TestField::levelStartAnimationLastsByItsFlashes() {
   Window1& w = fieldOfKind(f, 1);
   ZTMod::ps.soundon = true;
   const std::int64_t start = f.platform.clock.ticks();
-  w.dopizzazz();
+  f.run(w.dopizzazz());
   const qsizetype flashes = f.platform.audio.played.count(QStringLiteral("doublenote.wav"));
   QVERIFY(flashes <= 7);
   QCOMPARE(f.platform.clock.ticks() - start, qint64(80 + 10 * flashes));

@@ -192,6 +192,7 @@ Window1& served(GameFixture& f, std::int64_t paddles, std::int64_t ballSize, std
   w.theballsize = ballSize;
   w.thepaddlesize = 105;
   w.donewgame(paddles);
+  f.finishWaits();
   f.clickGameArea();
   f.tick();
   QCoreApplication::processEvents();

@@ -98,7 +98,7 @@ class ModalAnswerer {
 
 // Lets the event loop run `ticks` times with the test clock one tick on each.
 void runTicks(platform::testing::TestPlatform& fakes, int ticks) {
-  for (int i = 0; i < ticks; ++i) fakes.clock.processPendingEvents();
+  for (int i = 0; i < ticks; ++i) fakes.clock.pass();
 }
 
 // The steps of play the session must reach with the whole media in place.

@@ -230,6 +230,7 @@ class MenuCommandsTest : public QObject {
       QVERIFY(QTest::qWaitForWindowActive(&w));
       QTest::keySequence(&w, QKeySequence(way));
     }
+    f.finishWaits();
 
     QCOMPARE(ZTMod::ps.numpaddles, paddles);
     QCOMPARE(w.optionnum, optionnum);

@@ -35,15 +35,15 @@ class MissingSoundsTest : public QObject {
     w.xpos = 640;
     w.xdir = 1;
     w.xinc = 6;
-    w.MoveBall();
+    f.run(w.MoveBall());
     QCOMPARE(w.xpos, qint64(649));
     w.xpos = 5;
     w.xdir = -1;
-    w.MoveBall();
+    f.run(w.MoveBall());
     QCOMPARE(w.xpos, qint64(1));
     w.ypos = 5;
     w.ydir = -1;
-    w.MoveBall();
+    f.run(w.MoveBall());
     QCOMPARE(w.ydir, qint64(1));
     for (qint64 kind = 0; kind <= 12; ++kind) w.playpellorinsound(kind);
     w.PDownFlag = true;

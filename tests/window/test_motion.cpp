@@ -62,7 +62,7 @@ class MotionTest : public QObject {
     QCOMPARE(w.xinc, 0);
     QCOMPARE(w.yinc, 3);
     QCOMPARE(w.BallRect, (GameRect{333, 389, 16, 16}));
-    w.MoveBall();
+    f.run(w.MoveBall());
     QCOMPARE(w.ypos, 380);
     QCOMPARE(w.BallRect, (GameRect{333, 380, 16, 16}));
   }
@@ -122,7 +122,7 @@ class MotionTest : public QObject {
     w.BallRect = {w.xpos, w.ypos, 16, 16};
     f.platform.audio.played.clear();
 
-    w.MoveBall();
+    f.run(w.MoveBall());
 
     QCOMPARE((QList<qint64>{w.xpos, w.ypos, w.xdir, w.ydir}), after);
     QCOMPARE(w.BallRect, (GameRect{after[0], after[1], 16, 16}));
@@ -146,7 +146,7 @@ class MotionTest : public QObject {
     Window1& w = f.window();
     f.newGame();
     ZTMod::ps.speedchoice = speed;
-    w.MoveBall();
+    f.run(w.MoveBall());
     QCOMPARE(389 - w.ypos, rise);
   }
 
@@ -339,7 +339,7 @@ class MotionTest : public QObject {
     w.xpos = 640;
     w.xdir = 1;
     w.xinc = 6;
-    w.MoveBall();
+    f.run(w.MoveBall());
     QCOMPARE(w.xpos, 645);
     QCOMPARE(w.BallRect.width, 16);
   }

@@ -134,14 +134,14 @@ class PlaySoundsTest : public QObject {
     w.BallRect.left = 640;
     w.xdir = 1;
     w.xinc = 6;
-    w.MoveBall();
+    f.run(w.MoveBall());
     QCOMPARE(w.xdir, qint64(-1));
     // A return by the bottom paddle.
     w.xpaddle = 300;
     w.xpos = 300;
     w.ypos = w.pdltop - w.theballsize - 1;
     w.ydir = 1;
-    w.checkpaddle();
+    f.run(w.checkpaddle());
     QCOMPARE(w.ydir, qint64(-1));
     QCOMPARE(w.numballs, qint64(4));
     // A twenty-five-point brick knocked out.

@@ -249,10 +249,8 @@ class RunControlTest : public QObject {
     };
     if (firstServe) {
       f.tick();
-    } else if (newGame) {
-      QVERIFY_THROWS_EXCEPTION(Window1::GameLeft, w.dooops());
     } else {
-      w.dooops();
+      f.run(w.dooops());
     }
     f.platform.clock.whilePassing = nullptr;
 
@@ -364,26 +362,30 @@ class RunControlTest : public QObject {
     QCOMPARE(w.numballs, qint64(4));
   }
 
-  void theTickIsNeverEntered() {
+  // While the serve waits, a firing only goes on with it once its tick has
+  // come: it begins no other tick, serves nothing more and moves no ball.
+  void aFiringDuringAWaitOnlyGoesOnWithIt() {
     GameFixture f;
     Window1& w = f.window();
     f.newGame();
     f.clickGameArea();
-    int nested = 0;
-    bool nestedMoved = true;
-    // A firing delivered inside the serve's waits, as a click handler's wait
-    // would deliver it.
-    QTimer::singleShot(0, &w, [&] {
-      ++nested;
-      const std::int64_t balls = w.numballs;
-      const std::int64_t y = w.ypos;
-      f.tick();
-      nestedMoved = w.numballs != balls || w.ypos != y;
-    });
-    f.tick();
-    QCOMPARE(nested, 1);
-    QVERIFY(!nestedMoved);
+    w.MyTimer_Action(*w.MyTimer());
+    QVERIFY(w.playSequence().waiting());
+    const int frames = game::Steps::framesAlive();
+    const std::int64_t y = w.ypos;
+    const QStringList played = f.platform.audio.played;
+    for (int i = 0; i < 3; ++i) w.MyTimer_Action(*w.MyTimer());
+    QCOMPARE(game::Steps::framesAlive(), frames);
     QCOMPARE(w.numballs, qint64(4));
+    QCOMPARE(w.ypos, y);
+    QCOMPARE(f.platform.audio.played, played);
+    QCOMPARE(w.MyTimer()->pendingInterval(),
+             f.platform.clock.msUntilTick(f.platform.clock.ticks() + 1));
+
+    f.finishWaits();
+    QVERIFY(!w.waiting());
+    QCOMPARE(w.numballs, qint64(4));
+    QCOMPARE(game::Steps::framesAlive(), 0);
   }
 
   void delaysWaitTheirTicks_data() {
@@ -403,24 +405,25 @@ class RunControlTest : public QObject {
     GameFixture f;
     Window1& w = f.window();
     f.platform.clock.setAutoAdvance(advancePerPass);
-    const int before = f.platform.clock.processCalls();
-    w.delay(ticks);
-    QCOMPARE(f.platform.clock.processCalls() - before, passes);
+    const int before = f.platform.clock.passes();
+    f.run(w.delay(ticks));
+    QCOMPARE(f.platform.clock.passes() - before, passes);
+    QVERIFY(!w.waiting());
   }
 
   void delayanimateMovesThePaddlesOnEachTick() {
     GameFixture f;
     Window1& w = f.window();
     f.newGame();
-    const int before = f.platform.clock.processCalls();
-    w.delayanimate(0);
-    QCOMPARE(f.platform.clock.processCalls(), before);
+    const int before = f.platform.clock.passes();
+    f.run(w.delayanimate(0));
+    QCOMPARE(f.platform.clock.passes(), before);
 
     f.platform.pointer.setPosition({10, 10});
     w.MovePaddle();
     f.platform.pointer.setPosition({13, 10});
-    w.delayanimate(2);
-    QCOMPARE(f.platform.clock.processCalls() - before, 2);
+    f.run(w.delayanimate(2));
+    QCOMPARE(f.platform.clock.passes() - before, 2);
     QCOMPARE(w.MouseXold, 13);
   }
 
@@ -500,37 +503,28 @@ class RunControlTest : public QObject {
     }
   }
 
+  // A close while the serve waits ends it there: its frames are gone at
+  // once, nothing of it runs later, and the window goes as any closed one.
   void closingDuringTheServeEndsCleanly() {
     GameFixture f;
     const std::shared_ptr<int> closes = f.countCloses();
     QPointer<Window1> w = &f.window();
     f.newGame();
     f.clickGameArea();
-    QTimer::singleShot(0, w, [w] { w->close(); });
-    const int before = f.platform.clock.processCalls();
+    w->MyTimer_Action(*w->MyTimer());
+    QVERIFY(w->playSequence().waiting());
+    QVERIFY(game::Steps::framesAlive() > 0);
+    const QStringList played = f.platform.audio.played;
 
-    f.tick();
+    w->close();
 
-    // The waits ended at once, and the window outlived the tick that ran on it.
-    QVERIFY(f.platform.clock.processCalls() - before < 5);
-    QVERIFY(!w.isNull());
+    QCOMPARE(game::Steps::framesAlive(), 0);
     QCOMPARE(*closes, 1);
     QCOMPARE(Window1::openInstance(), nullptr);
     w->close();
     QCOMPARE(*closes, 1);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(w.isNull());
-  }
-
-  void aWindowClosedInAWaitOutlivesTheHandlerThatWaited() {
-    GameFixture f;
-    QPointer<Window1> w = &f.window();
-    QTimer::singleShot(0, w, [w] { w->close(); });
-    QVERIFY_THROWS_EXCEPTION(Window1::GameLeft, w->delay(30));
-    // The handler that waited unwinds and lets events run once more: the
-    // window must still be there for it.
-    QCoreApplication::processEvents();
-    QVERIFY(!w.isNull());
+    for (int i = 0; i < 200; ++i) f.platform.clock.pass();
+    QCOMPARE(f.platform.audio.played, played);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(w.isNull());
   }

@@ -271,7 +271,7 @@ class ScoringTest : public QObject {
     w.goflag = 1;
     w.paniccounter = 1;
     ModalDriver modal;
-    w.dooops();
+    f.run(w.dooops());
     QCOMPARE(w.numballs, reserve - 1);
     QCOMPARE(w.goflag, 1);
     QCOMPARE(w.paniccounter, 0);
@@ -333,10 +333,15 @@ class ScoringTest : public QObject {
                           .arg(w.goflag)
                           .arg(f.platform.pointer.isHidden() ? "hidden" : "shown");
     };
-    w.dooops();
+    f.run(w.dooops());
     f.platform.clock.whilePassing = nullptr;
 
-    QCOMPARE(whileWaiting, QStringList(10, QStringLiteral("Game Over, goflag 0, pointer hidden")));
+    // (Passes go on while the game-over windows are open, the pointer shown.)
+    QCOMPARE(whileWaiting.mid(0, 10),
+             QStringList(10, QStringLiteral("Game Over, goflag 0, pointer hidden")));
+    const qsizetype afterThePause = whileWaiting.size() - 10;
+    QCOMPARE(whileWaiting.mid(10),
+             QStringList(afterThePause, QStringLiteral("Game Over, goflag 0, pointer shown")));
     QCOMPARE(w.numballs, -1);
     QCOMPARE(w.goflag, 0);
     QVERIFY(!f.platform.pointer.isHidden());
@@ -411,7 +416,7 @@ class ScoringTest : public QObject {
     ModalDriver modal;
     GameOverView view;
     answerGameOver(modal, view, QStringLiteral("Mo"));
-    w.dooops();
+    f.run(w.dooops());
     QCOMPARE(entryAt(10), (Entry{4321, QStringLiteral("Mo"), speedCode, ballCode, paddleCode}));
   }
 
@@ -423,7 +428,7 @@ class ScoringTest : public QObject {
     ModalDriver modal;
     GameOverView view;
     answerGameOver(modal, view, QStringLiteral("Quiet"));
-    w.dooops();
+    f.run(w.dooops());
     QCOMPARE(view.nameDialogs, 1);
     QCOMPARE(view.scoreWindows, 1);
     QVERIFY(f.platform.audio.played.isEmpty());
@@ -442,8 +447,7 @@ class ScoringTest : public QObject {
     GameOverView view;
     answerGameOver(modal, view, QStringLiteral("Kept"), [&w] { w.FileNew2PaddleGame_Action(); });
     const QList<Entry> before = allEntries();
-    // The rest of the tick was the ended game's.
-    QVERIFY_THROWS_EXCEPTION(Window1::GameLeft, w.dooops());
+    f.run(w.dooops());
     QList<Entry> expected = before;
     expected[0] = {1234, QStringLiteral("Kept"), ZTMod::ps.speedchoice, ZTMod::ps.ballchoice,
                    ZTMod::ps.paddlechoice};
@@ -480,7 +484,7 @@ class ScoringTest : public QObject {
       w.FileNew2PaddleGame_Action();
       if (newPaddleSize) w.PaddleSmall_Action();
     };
-    QVERIFY_THROWS_EXCEPTION(Window1::GameLeft, w.dooops());
+    f.run(w.dooops());
     f.platform.clock.whilePassing = nullptr;
     QVERIFY(started);
     QCOMPARE(view.nameDialogs, 1);
@@ -525,7 +529,7 @@ class ScoringTest : public QObject {
     w.ypaddle = bottomRight ? w.toppdlbot + 2 : w.pdltop - w.thepaddlesize - 2;
     f.platform.audio.played.clear();
     ModalDriver modal;
-    w.checkpaddle();
+    f.run(w.checkpaddle());
     QVERIFY(modal.unexpected.isEmpty());
     QCOMPARE(f.platform.audio.played.count(QStringLiteral("loseball.wav")), reserve == 0 ? 2 : 1);
     if (reserve == 0) {

@@ -78,11 +78,8 @@ class TrippingClock final : public platform::Clock {
     tripwire().at("clock.ticks");
     return inner_.ticks();
   }
-  void processPendingEvents() override {
-    tripwire().at("clock.processPendingEvents");
-    inner_.processPendingEvents();
-  }
-  // Not a trip: the tick asks it while it unwinds, from a destructor.
+  // Not a trip: a tick that an error ended still asks it, to arrange the
+  // next firing.
   int msUntilTick(std::int64_t tick) override { return inner_.msUntilTick(tick); }
 
  private:

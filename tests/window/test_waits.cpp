@@ -212,6 +212,12 @@ class WaitsTest : public QObject {
                           : act == Act::NewGame2 ? w.FileNew2PaddleGame()
                                                  : w.FileNew4PaddleGame();
           item->trigger();
+          // Its animation goes on before anything of the old game's steps:
+          // the new game is made once it has ended.
+          while (w.playSequence().waiting()) {
+            f.platform.clock.pass();
+            w.MyTimer_Action(*w.MyTimer());
+          }
           break;
         }
         case Act::Close:
@@ -273,11 +279,13 @@ class WaitsTest : public QObject {
       });
     }
 
-    // Where the wait begins: the tick, or the menu command.
+    // Where the wait begins: the tick, or the menu command; then its waits,
+    // and those of what the act began, play to their end.
     f.platform.clock.advance(1);
     if (wait == Wait::NewGameAnimation) {
       w.Event_EnableMenuItems();
       w.FileNew1PaddleGame()->trigger();
+      f.finishWaits();
     } else {
       f.tick();
     }

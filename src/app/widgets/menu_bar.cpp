@@ -19,6 +19,9 @@ struct Entry {
   const char* caption;
   const char* shortcut;  // empty: none
   Kind kind;
+  // Whether a held shortcut repeats the command. A new game does not: a held
+  // key starts one game, not one per repeat.
+  bool repeats = true;
 };
 
 struct Menu {
@@ -35,9 +38,9 @@ const Menu kMenus[] = {
     {"FileMenu",
      "&File",
      {
-         {"FileNew1PaddleGame", "New Game - 1 Paddle", "Ctrl+1", Check},
-         {"FileNew2PaddleGame", "New Game - 2 Paddles", "Ctrl+2", Check},
-         {"FileNew4PaddleGame", "New Game - 4 Paddles", "Ctrl+4", Check},
+         {"FileNew1PaddleGame", "New Game - 1 Paddle", "Ctrl+1", Check, false},
+         {"FileNew2PaddleGame", "New Game - 2 Paddles", "Ctrl+2", Check, false},
+         {"FileNew4PaddleGame", "New Game - 4 Paddles", "Ctrl+4", Check, false},
          {"UntitledSeparator", "", "", Sep},
          {"FileDisplayHighScores", "Display High Scores...", "Ctrl+D", Item},
          {"UntitledSeparator0", "", "", Sep},
@@ -148,6 +151,7 @@ MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent) {
         action->setSeparator(true);
       } else {
         action->setShortcut(QKeySequence(QString::fromLatin1(e.shortcut)));
+        action->setAutoRepeat(e.repeats);
         action->setCheckable(e.kind == Kind::Checkable);
         action->setMenuRole(roleOf(e.kind));
       }

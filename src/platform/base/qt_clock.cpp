@@ -1,9 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pelloria Pro developers
 // SPDX-License-Identifier: MIT
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <limits>
 
 #include "platform/qt_services.h"
@@ -15,19 +13,9 @@ constexpr std::int64_t kTicksPerSecond = 60;
 
 class QtClock final : public Clock {
  public:
-  explicit QtClock(MillisecondSource elapsedMs) : elapsedMs_(std::move(elapsedMs)) {
-    wakeUp_.setSingleShot(true);
-    wakeUp_.setTimerType(Qt::PreciseTimer);
-  }
+  explicit QtClock(MillisecondSource elapsedMs) : elapsedMs_(std::move(elapsedMs)) {}
 
   std::int64_t ticks() override { return elapsedMs_() * kTicksPerSecond / 1000; }
-
-  void processPendingEvents() override {
-    // The wake-up ends the sleep when the next tick begins, so that a wait on
-    // the count never oversleeps a tick and never polls.
-    wakeUp_.start(msUntilTick(ticks() + 1));
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  }
 
   int msUntilTick(std::int64_t tick) override {
     // The first millisecond at which the count reads `tick`, rounded up.
@@ -40,7 +28,6 @@ class QtClock final : public Clock {
 
  private:
   MillisecondSource elapsedMs_;
-  QTimer wakeUp_;
 };
 
 }  // namespace

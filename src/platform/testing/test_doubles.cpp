@@ -10,8 +10,8 @@
 
 namespace platform::testing {
 
-void FakeClock::processPendingEvents() {
-  ++processCalls_;
+void FakeClock::pass() {
+  ++passes_;
   QCoreApplication::processEvents();
   if (whilePassing) whilePassing();
   ticks_ += autoAdvance_;

@@ -196,6 +196,11 @@ void showModally(QDialog& window) {
   window.exec();
 }
 
+void showModalWithoutWaiting(QDialog& window) {
+  if (!window.isVisible()) window.setWindowModality(Qt::ApplicationModal);
+  showModeless(window);
+}
+
 void showModeless(QWidget& window) {
   window.show();
   window.raise();

@@ -80,6 +80,13 @@ bool GetHighNameWindow::checkhightext(const QString& s) {
   return s.count(QLatin1Char(' ')) != n;
 }
 
+QString GetHighNameWindow::acceptableName(const QString& wanted) {
+  QString name = wanted.left(kLongestName);
+  int end = int(name.size());
+  dialogs::SlotTextValidator(ZTMod::ps.thedefname.kWidth, nullptr).validate(name, end);
+  return checkhightext(name) ? name : QString();
+}
+
 void GetHighNameWindow::PushButton2_Action() {
   const QString text = NameText()->text();
   if (!checkhightext(text)) {

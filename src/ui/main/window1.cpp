@@ -235,7 +235,12 @@ void Window1::closeEvent(QCloseEvent* event) {
   // close box, Quit, the platform's quit closing every window).
   if (!closing_) {
     closing_ = true;
-    platform::atTheEdge([this] { Event_Close(); });
+    platform::atTheEdge([this] {
+      // The steps that wait end where they wait: nothing of them runs after
+      // the close, and the ended game's entry is filed before the save.
+      endAllSteps();
+      Event_Close();
+    });
   }
   QMainWindow::closeEvent(event);
   if (!event->isAccepted()) return;
@@ -244,13 +249,6 @@ void Window1::closeEvent(QCloseEvent* event) {
   // waits on one sees the close.
   for (QDialog* dialog : findChildren<QDialog*>()) {
     if (dialog->isVisible()) dialog->done(QDialog::Rejected);
-  }
-  // Closed inside a wait, the window still has a handler running on it: the
-  // outermost wait releases it when it ends (see WaitScope), and every wait ends
-  // at once from now on.
-  if (waitDepth_ > 0) {
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    deleteAfterWaits_ = true;
   }
 }
 

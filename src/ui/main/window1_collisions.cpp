@@ -42,23 +42,28 @@ void Window1::checkhit() {
   }
 }
 
-void Window1::checkpaddle() {
-  const auto take = [this](game::PaddleAnswer answer) {
-    if (answer == game::PaddleAnswer::Returned) {
-      ui::playIfSoundOn(media::hitpaddle);
-    } else {
-      dooops();
-    }
-  };
+game::Steps Window1::checkpaddle() {
   const game::HorizontalLineMet met = game::horizontalLineMet(*this);
   if (met.atLine) {
-    // A cleared field is replaced before the paddle is asked.
-    if (met.levelComplete) levelcomplete();
-    take(game::answerAtHorizontalLine(*this));
+    if (met.levelComplete) {
+      // A cleared field is replaced before the paddle is asked; a pause
+      // during its animation holds the paddle test until play resumes.
+      co_await levelcomplete();
+      co_await UntilPlaying{*this};
+    }
+    co_await takeAnswer(game::answerAtHorizontalLine(*this));
   }
   // A ball lost with balls left was served again, and the side test sees
   // the new ball.
-  if (game::sideLineMet(*this)) take(game::answerAtSideLine(*this));
+  if (game::sideLineMet(*this)) co_await takeAnswer(game::answerAtSideLine(*this));
+}
+
+game::Steps Window1::takeAnswer(game::PaddleAnswer answer) {
+  if (answer == game::PaddleAnswer::Returned) {
+    ui::playIfSoundOn(media::hitpaddle);
+    co_return;
+  }
+  co_await dooops();
 }
 
 void Window1::figangle(std::int64_t offset, std::int64_t& direction, std::int64_t& step) {

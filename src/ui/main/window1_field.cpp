@@ -53,7 +53,7 @@ void Window1::setbricktypes() {
   game::setBrickTypes(*this, randomDraw());
 }
 
-void Window1::dopizzazz() {
+game::Steps Window1::dopizzazz() {
   BrickType(thesavedbonusyposition, thesavedbonusxposition) = game::kinds::kPlain;
 
   // The bonus face jumps to a few plain bricks...
@@ -64,10 +64,10 @@ void Window1::dopizzazz() {
     ui::playIfSoundOn(media::doublenote);
     BrickType(row, column) = thesavedbonustype;
     GameArea()->invalidate();
-    delay(kFlashTicks);
+    co_await delay(kFlashTicks);
     BrickType(row, column) = game::kinds::kPlain;
     GameArea()->invalidate();
-    delay(kFlashTicks);
+    co_await delay(kFlashTicks);
   }
 
   // ...then settles on its own cell, sounds and blinks there.
@@ -76,9 +76,9 @@ void Window1::dopizzazz() {
   for (int blink = 0; blink < kBlinks; ++blink) {
     BrickType(thesavedbonusyposition, thesavedbonusxposition) = game::kinds::kPlain;
     GameArea()->invalidate();
-    delay(kFlashTicks);
+    co_await delay(kFlashTicks);
     BrickType(thesavedbonusyposition, thesavedbonusxposition) = thesavedbonustype;
     GameArea()->invalidate();
-    delay(kFlashTicks);
+    co_await delay(kFlashTicks);
   }
 }

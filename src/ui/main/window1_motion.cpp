@@ -27,14 +27,14 @@ void Window1::initpaddle() {
   game::placePaddlesAtStart(*this);
 }
 
-void Window1::MoveBall() {
+game::Steps Window1::MoveBall() {
   const game::GameRect before = BallRect;
   const game::BallStepEvents met = game::stepBall(*this, ZTMod::ps.speedchoice);
   if (met.rightWall) ui::playIfSoundOn(media::hitrightwall);
   if (met.leftWall) ui::playIfSoundOn(media::hitleftwall);
   if (met.topWall) {
     ui::playIfSoundOn(media::hittopwall);
-    if (met.levelComplete) levelcomplete();
+    if (met.levelComplete) co_await levelcomplete();
   }
   invalidateBallMove(before);
 }
@@ -60,7 +60,7 @@ void Window1::dothepanic() {
   ui::playIfSoundOn(media::panic);
 }
 
-void Window1::levelcomplete() {
+game::Steps Window1::levelcomplete() {
   game::completeField(*this);
   setbricktypes();
   chooserandomdesign();
@@ -68,5 +68,5 @@ void Window1::levelcomplete() {
   GameArea()->refresh();
   // The multiplier went back to 1 with the field.
   BonusIndicator()->refresh();
-  dopizzazz();
+  co_await dopizzazz();
 }

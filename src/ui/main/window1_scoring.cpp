@@ -3,11 +3,14 @@
 
 // The score's consequences: the bonus multiplier, extra balls, the bar for a
 // high score, the loss of a ball and game over with its table entry.
+#include <utility>
+
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
 #include "game/high_scores.h"
 #include "game/run_control.h"
 #include "media/sounds.h"
+#include "platform/account.h"
 #include "sound_rule.h"
 #include "ui/dialogs/get_high_name_window.h"
 #include "ui/dialogs/high_score_window.h"
@@ -32,61 +35,87 @@ void Window1::checkfreeball() {
   playIfSoundOn(media::newball);
 }
 
-void Window1::dooops() {
+game::Steps Window1::dooops() {
   writemess(OopsString);
   playIfSoundOn(media::loseball);
   const game::BallLoss loss = game::loseBall(*this, ZTMod::ps);
   eraseball();
 
   if (!loss.gameOver) {
-    serveball();
+    co_await serveball();
     if (game::lastBallInPlay(*this)) writemess(LastBallString);
-    return;
+    co_return;
   }
+  // The game stopped with its last ball. Its game-over steps are its own: a
+  // new game chosen during them does not end them.
+  gameOverSteps_.start(gameOverSteps(loss));
+  scheduleTick();
+}
 
-  // Game over; the game stopped with its last ball. The pause and the
-  // dialogs below let the player start a new game or change a setting: what
-  // they show and file is the game that ended, as it ended. Only a close
-  // ends them early; the entry is then filed with the name on offer and
-  // nothing more opens.
-  const WaitScope scope(*this);
-  const std::int64_t endedGame = gamenumber;
+game::Steps Window1::gameOverSteps(game::BallLoss loss) {
+  // A close from here on files the entry; the name dialog's OK files it
+  // otherwise.
+  if (loss.newHighScore) endedEntry_ = EndedEntry{loss.slot, loss.entry};
   writemess(GameOverString);
   playIfSoundOn(media::loseball);
-  bool open = waitTicks(10, std::nullopt);
+  co_await delay(10);
   showthecursor();
 
-  if (loss.newHighScore) {
-    // The name dialog's icon and the table shown are this game's kind.
-    TheMostRecentHighSlot = loss.slot;
-    if (open) {
-      playIfSoundOn(media::highscore);
-      talkarandomgood();
-      GetHighNameWindow::instance().ShowModal();
-      open = !waitsMustEnd();
-    }
-
-    game::HighScoreEntry entry = loss.entry;
-    entry.name = ZTMod::ps.thedefname.Get();  // as the name dialog left it
-    TheMostRecentHighScore = entry.score;
-    ZTMod::TheMostRecentHighName = entry.name;
-    game::fileHighScore(ZTMod::ps, loss.slot, entry);
-
-    // On disk at once, so that no crash or failed save at close can lose it.
-    App()->savetheprefs();
-
-    if (open) {
-      HiliteTheHighScoreFlag = true;
-      HighScoreWindow::instance().ShowModal();
-      HiliteTheHighScoreFlag = false;
-    }
-  } else if (open) {
+  if (!loss.newHighScore) {
     talkarandombad();
+    co_return;
   }
+  // The name dialog's icon and the table shown are this game's kind, as it
+  // ended, whatever game was chosen since.
+  TheMostRecentHighSlot = loss.slot;
+  playIfSoundOn(media::highscore);
+  talkarandomgood();
+  co_await UntilClosed(*this, GetHighNameWindow::instance());
+  fileEndedEntry(ZTMod::ps.thedefname.Get());  // as the name dialog left it
+  // On disk at once, so that no crash or failed save at close can lose it.
+  App()->savetheprefs();
 
-  // A new game chosen meanwhile stands as it was made: the rest of the tick
-  // was the ended game's.
-  if (!game::sameGame(*this, endedGame)) throw GameLeft{};
+  HiliteTheHighScoreFlag = true;
+  co_await UntilClosed(*this, HighScoreWindow::instance());
+  HiliteTheHighScoreFlag = false;
+}
+
+void Window1::fileEndedEntry(const QString& name) {
+  EndedEntry ended = *std::exchange(endedEntry_, std::nullopt);
+  ended.entry.name = name;
+  TheMostRecentHighScore = ended.entry.score;
+  ZTMod::TheMostRecentHighName = name;
+  game::fileHighScore(ZTMod::ps, ended.slot, ended.entry);
+}
+
+QString Window1::nameAtClose() const {
+  if (const GetHighNameWindow* dialog = GetHighNameWindow::openInstance()) {
+    const QString typed = dialog->NameText()->text();
+    if (GetHighNameWindow::checkhightext(typed)) return typed;
+  }
+  const QString offered = ZTMod::ps.thedefname.Get();
+  if (GetHighNameWindow::checkhightext(offered)) return offered;
+  const QString account = GetHighNameWindow::acceptableName(platform::accountName());
+  return account.isEmpty() ? QStringLiteral("Player") : account;
+}
+
+Window1::UntilClosed::UntilClosed(Window1& window, QDialog& dialog)
+    : window_(window), dialog_(&dialog) {}
+
+Window1::UntilClosed::~UntilClosed() {
+  QObject::disconnect(closed_);
+}
+
+void Window1::UntilClosed::await_suspend(std::coroutine_handle<game::Steps::promise_type> frame) {
+  game::Sequence& steps = *frame.promise().sequence;
+  steps.suspend(frame, {game::StepWait::For::Signal, 0, false});
+  // Steps ended while they ran open nothing more.
+  if (steps.ending()) return;
+  closed_ = platform::connectHandler(dialog_.data(), &QDialog::finished, &window_, [&steps, this] {
+    steps.signal();
+    window_.scheduleTick();
+  });
+  dialogs::showModalWithoutWaiting(*dialog_);
 }
 
 void Window1::sortscores() {

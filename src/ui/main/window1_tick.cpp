@@ -15,13 +15,6 @@
 
 namespace {
 
-// A ball step with its brick and paddle tests.
-void ballStep(Window1& w) {
-  w.MoveBall();
-  w.checkhit();
-  w.checkpaddle();
-}
-
 constexpr int kFlashes = 6;
 constexpr std::int64_t kFlashTicks = 5;
 constexpr std::int64_t kServeTicks = 20;
@@ -29,52 +22,91 @@ constexpr std::int64_t kServeTicks = 20;
 }  // namespace
 
 void Window1::MyTimer_Action(platform::TimerControl&) {
-  // A firing while a tick runs (inside one of its waits) is dropped; the
-  // running tick arranges the next firing when it ends.
-  if (tickRunning_) return;
-  tickRunning_ = true;
-  struct EndOfTick {
-    Window1& w;
-    ~EndOfTick() {
-      w.tickRunning_ = false;
-      w.scheduleTick();
-    }
-  } endOfTick{*this};
-
-  if (!game::isRunning(*this)) return;
-
+  // While steps wait, a firing only goes on with them; a tick's steps begin
+  // only when none wait.
   try {
-    if (game::takeFirstServe(*this)) serveball();
-
-    if (PDownFlag) {
-      dothepanic();
-      PDownFlag = false;
+    bool resumed = false;
+    if (game::Sequence* steps = stepsToGoOn()) {
+      resumed = steps->resumeIfReady(platform::tickClock().ticks(), game::isRunning(*this));
     }
-
-    checkfreeball();
-
-    if (ZTMod::ps.throttled) {
-      // At most one step per tick, and no catching up after a long tick.
-      const std::int64_t now = platform::tickClock().ticks();
-      if (game::throttledStepDue(*this, now)) {
-        ballStep(*this);
-        LastBallMoveTick = now;
-      }
-    } else {
-      ballStep(*this);
-    }
-  } catch (const GameLeft&) {
-    // A new game or a close during one of the tick's waits: the rest of the
-    // tick was the old game's.
+    if (!resumed && !waiting() && game::isRunning(*this)) playSteps_.start(tickSteps());
+  } catch (...) {
+    scheduleTick();
+    throw;
   }
+  scheduleTick();
+}
+
+game::Steps Window1::tickSteps() {
+  if (game::takeFirstServe(*this)) {
+    co_await serveball();
+    // Settings chosen before the ball was in play do not mark the score.
+    game::clearChangeFlags(*this);
+    co_await UntilPlaying{*this};
+  }
+
+  if (PDownFlag) {
+    dothepanic();
+    PDownFlag = false;
+  }
+
+  checkfreeball();
+
+  if (ZTMod::ps.throttled) {
+    // At most one step per tick, and no catching up after a long tick.
+    const std::int64_t now = platform::tickClock().ticks();
+    if (game::throttledStepDue(*this, now)) {
+      co_await ballStep();
+      LastBallMoveTick = now;
+    }
+  } else {
+    co_await ballStep();
+  }
+}
+
+game::Steps Window1::ballStep() {
+  co_await MoveBall();
+  // A new field laid out at the top wall waited: a pause meanwhile holds the
+  // brick and paddle tests until play resumes.
+  co_await UntilPlaying{*this};
+  checkhit();
+  co_await checkpaddle();
+}
+
+void Window1::startSteps(game::Steps steps) {
+  playSteps_.start(std::move(steps));
+  scheduleTick();
+}
+
+bool Window1::waiting() const {
+  return playSteps_.waiting() || gameOverSteps_.waiting();
+}
+
+game::Sequence* Window1::stepsToGoOn() {
+  // Steps begun while others waited go on first, as they would inside the
+  // others' wait: a new game's animation before the ended game's game over.
+  if (playSteps_.waiting()) return &playSteps_;
+  if (gameOverSteps_.waiting()) return &gameOverSteps_;
+  return nullptr;
+}
+
+void Window1::endAllSteps() {
+  playSteps_.end();
+  if (endedEntry_) fileEndedEntry(nameAtClose());
+  gameOverSteps_.end();
 }
 
 void Window1::scheduleTick() {
   platform::TimerControl* timer = MyTimer();
-  const game::NextFiring next = game::nextFiring(*this, ZTMod::ps.throttled != 0);
+  const game::Sequence* steps = stepsToGoOn();
+  const game::NextFiring next =
+      game::nextFiring(*this, ZTMod::ps.throttled != 0, steps ? &steps->wait() : nullptr);
   switch (next.kind) {
     case game::NextFiring::Kind::None:
       timer->hold();
+      break;
+    case game::NextFiring::Kind::AtOnce:
+      timer->fireIn(0);
       break;
     case game::NextFiring::Kind::AtTick:
       timer->fireIn(platform::tickClock().msUntilTick(next.tick));
@@ -115,6 +147,8 @@ void Window1::GameArea_MouseExit(platform::Canvas&) {
 }
 
 void Window1::donewgame(std::int64_t paddles) {
+  // Whatever the old game was waiting for ends with it.
+  playSteps_.end();
   ZTMod::ps.numpaddles = static_cast<std::int32_t>(paddles);
   game::startNewGame(*this, ZTMod::ps.numpaddles);
   // A serve that was flashing when this game was chosen ends with it.
@@ -135,86 +169,72 @@ void Window1::donewgame(std::int64_t paddles) {
   game::stopRunning(*this);
   BonusIndicator()->refresh();
   GameArea()->refresh();
-  try {
-    dopizzazz();
-  } catch (const GameLeft&) {
-    // Another new game, or a close, during the animation: the animation was
-    // this game's.
-  }
+  startSteps(dopizzazz());
 }
 
-void Window1::serveball() {
-  flashtogo();
+game::Steps Window1::serveball() {
+  co_await flashtogo();
   BallsIndicator()->refresh();
   ui::playIfSoundOn(media::doublenote);
-  delayanimate(kServeTicks);
+  co_await delayanimate(kServeTicks);
   ui::playIfSoundOn(media::doublenote);
   // A pause while the serve waited has written its own message; the game is
-  // no longer running. (A new game never gets here: the wait unwinds.)
+  // no longer running.
   if (game::isRunning(*this)) writemess(ClickToPauseString);
 }
 
-void Window1::flashtogo() {
-  const auto flashSixTimes = [this] {
-    for (int i = 0; i < kFlashes; ++i) {
-      for (const bool grey : {true, false}) {
-        BallsBackgroundChangeFlag = grey;
-        BallsIndicator()->refresh();
-        UpdateNow();
-        delayanimate(kFlashTicks);
-      }
-    }
-  };
+game::Steps Window1::flashtogo() {
   eraseball();
   // The reserve pane still counts the ball being served.
   BallBeingServed = true;
-  flashSixTimes();
+  co_await flashTheReserve();
   const game::GameRect lost = BallRect;
   initball();
   // The new ball shows, and the lost one goes, at the next flash.
   invalidateBallMove(lost);
   BallBeingServed = false;
   ui::playIfSoundOn(media::BallReady);
-  flashSixTimes();
+  co_await flashTheReserve();
 }
 
-bool Window1::waitsMustEnd() const {
-  return closing_ || QCoreApplication::closingDown();
-}
-
-bool Window1::waitTicks(std::int64_t ticks, std::optional<std::int64_t> game) {
-  platform::Clock& clock = platform::tickClock();
-  const std::int64_t start = clock.ticks();
-  const auto goesOn = [&] { return !waitsMustEnd() && (!game || game::sameGame(*this, *game)); };
-  {
-    const WaitScope scope(*this);
-    while (clock.ticks() < start + ticks && goesOn()) clock.processPendingEvents();
-  }
-  return goesOn();
-}
-
-Window1::WaitScope::WaitScope(Window1& window) : window_(window) {
-  ++window_.waitDepth_;
-}
-
-Window1::WaitScope::~WaitScope() {
-  // A window closed during the wait goes once the handler that waited has
-  // returned to the event loop, never under it.
-  if (--window_.waitDepth_ == 0 && window_.deleteAfterWaits_) {
-    window_.deleteAfterWaits_ = false;
-    window_.deleteLater();
+game::Steps Window1::flashTheReserve() {
+  for (int i = 0; i < kFlashes; ++i) {
+    for (const bool grey : {true, false}) {
+      BallsBackgroundChangeFlag = grey;
+      BallsIndicator()->refresh();
+      UpdateNow();
+      co_await delayanimate(kFlashTicks);
+    }
   }
 }
 
-void Window1::delay(std::int64_t ticks) {
-  if (!waitTicks(ticks, gamenumber)) throw GameLeft{};
+bool Window1::UntilTick::await_ready() const {
+  return platform::tickClock().ticks() >= tick;
 }
 
-void Window1::delayanimate(std::int64_t ticks) {
+void Window1::UntilTick::await_suspend(
+    std::coroutine_handle<game::Steps::promise_type> frame) const {
+  frame.promise().sequence->suspend(frame, {game::StepWait::For::Tick, tick, false});
+}
+
+bool Window1::UntilPlaying::await_ready() const {
+  return game::isRunning(window);
+}
+
+void Window1::UntilPlaying::await_suspend(
+    std::coroutine_handle<game::Steps::promise_type> frame) const {
+  frame.promise().sequence->suspend(frame, {game::StepWait::For::Play, 0, false});
+}
+
+game::Steps Window1::delay(std::int64_t ticks) {
+  co_await UntilTick{platform::tickClock().ticks() + ticks};
+}
+
+game::Steps Window1::delayanimate(std::int64_t ticks) {
   for (std::int64_t i = 1; i <= ticks; ++i) {
     MovePaddle();
     UpdateNow();
-    delay(1);
+    co_await delay(1);
   }
 }
 

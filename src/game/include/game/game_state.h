@@ -79,8 +79,7 @@ struct GameState {
   bool speedchangeflag = false;
   bool PDownFlag = false;
   std::int64_t LastBallMoveTick = 0;
-  // Which game this is: raised by every new game, so that a step that waited
-  // can tell whether the game it began in is still the one played.
+  // Which game this is: raised by every new game.
   std::int64_t gamenumber = 0;
 };
 

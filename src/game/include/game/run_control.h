@@ -8,6 +8,7 @@
 #include "app/prefs_record.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
+#include "game/steps.h"
 
 // The run control's decisions as plain computations on the game state: the
 // run states, a new game, the first serve and a lost ball. The window shows
@@ -41,8 +42,9 @@ void stopRunning(GameState& s);
 bool firstServeDue(const GameState& s);
 
 // The first serve: when it is due, takes the ball to be served from the
-// reserve, clears the change flags (settings chosen before the game began do
-// not mark its score) and returns true; the caller then serves it.
+// reserve and returns true; the caller then serves it, and clears the change
+// flags once the serve's animation is over (settings chosen before the game
+// began do not mark its score).
 bool takeFirstServe(GameState& s);
 
 // Clears the eight extra-ball flags.
@@ -61,10 +63,6 @@ std::int64_t optionnumFor(std::int64_t paddles);
 // of 1. The run state, a pending panic and the tick of the last step are left
 // as they are.
 void startNewGame(GameState& s, std::int64_t paddles);
-
-// Whether `number` (a gamenumber read earlier) is still the game played: no
-// new game has begun since.
-bool sameGame(const GameState& s, std::int64_t number);
 
 // What losing the ball in play did.
 struct BallLoss {
@@ -90,17 +88,23 @@ BallLoss loseBall(GameState& s, const ZTMod::ThePrefsStruct& record);
 // runs (a pause during the serve leaves its own message).
 bool lastBallInPlay(const GameState& s);
 
-// When the game timer's next firing can do anything.
+// When the game timer's next firing can do anything. While steps wait
+// (`waiting`: what the steps to go on next wait for), a firing only goes on
+// with them: at once when the game they wait for runs or the signal they
+// wait for has come, at the tick they wait for, else never (a signal to come
+// asks for a firing itself, and so does a click that lets the game run).
+// With no steps waiting, only a running game needs firings.
 struct NextFiring {
   enum class Kind {
-    None,       // the game is not running: a tick would end at once
-    AtTick,     // throttled: at the start of tick `tick`
-    EveryPass,  // unthrottled: on every pass of the event loop
+    None,       // nothing can happen: a firing would do nothing
+    AtOnce,     // on the next pass of the event loop, once
+    AtTick,     // at the start of tick `tick`, once (throttled play, a wait)
+    EveryPass,  // unthrottled play: on every pass of the event loop
   };
   Kind kind = Kind::None;
   std::int64_t tick = 0;
 };
-NextFiring nextFiring(const GameState& s, bool throttled);
+NextFiring nextFiring(const GameState& s, bool throttled, const StepWait* waiting = nullptr);
 
 // Throttled, whether a ball step is due at tick count `now`.
 bool throttledStepDue(const GameState& s, std::int64_t now);

@@ -17,15 +17,12 @@ class QWindow;
 // a ScopedServices object has installed others.
 namespace platform {
 
-// The 1/60-second tick count and the step of every wait.
+// The 1/60-second tick count that paces play and times every wait.
 class Clock {
  public:
   virtual ~Clock() = default;
   // Ticks of 1/60 second since an arbitrary start; never goes back.
   virtual std::int64_t ticks() = 0;
-  // One pass of a wait: processes the pending events, and when there are
-  // none, sleeps until an event arrives or the next tick begins. Never spins.
-  virtual void processPendingEvents() = 0;
   // Milliseconds until the count reaches `tick`; 0 when it has already.
   virtual int msUntilTick(std::int64_t tick) = 0;
 };

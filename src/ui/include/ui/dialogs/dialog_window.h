@@ -127,6 +127,12 @@ void setModalOwner(QWidget* (*owner)());
 // is only brought to the front.
 void showModally(QDialog& window);
 
+// Shows a modal window and returns at once: it holds back input from the
+// other windows as showModally does, but runs no loop of its own; its
+// finished() signal tells when it has closed. A window already shown is only
+// brought to the front.
+void showModalWithoutWaiting(QDialog& window);
+
 // Shows a window without blocking and brings it to the front.
 void showModeless(QWidget& window);
 

@@ -28,6 +28,10 @@ class GetHighNameWindow : public dialogs::DialogWindow,
 
   // True for 1 to 15 characters of which at least one is not a space.
   static bool checkhightext(const QString& s);
+  // `wanted` as the name field would keep it if it were pasted there: cut
+  // at the field's length and within the record's slot, never inside a
+  // character. Empty when what is left would not be accepted.
+  static QString acceptableName(const QString& wanted);
 
   QPushButton* PushButton2() const { return pushButton2_.get(); }
   QLabel* StaticText1() const { return staticText1_.get(); }

@@ -5,16 +5,21 @@
 
 #include <QAction>
 #include <QColor>
+#include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <coroutine>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "game/field_kinds.h"
 #include "game/game_state.h"
+#include "game/paddle_test.h"
+#include "game/run_control.h"
+#include "game/steps.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
 #include "platform/pictures.h"
@@ -255,55 +260,60 @@ class Window1 : public QMainWindow, public game::GameState, public Window1View {
   void drawsinglebrickpict(platform::Graphics& g, std::int64_t column,
                            std::int64_t row);  // window1_draw_game_area.cpp
   void playpellorinsound(std::int64_t kind);   // window1_play_sounds.cpp
-  // Throws GameLeft (below) when the game it began in was replaced by a new
-  // game, or the window closes, while it waited.
-  void delay(std::int64_t ticks);       // window1_tick.cpp
-  void redomeasures();                  // window1_motion.cpp
-  void setrandomcolors();               // window1_game_setup.cpp
-  void writemess(const QString& text);  // window1_tick.cpp
-  void StartTheTimer();                 // window1_game_setup.cpp
-  void MovePaddle();                    // window1_motion.cpp
-  void checkfreeball();                 // window1_scoring.cpp
-  void changethepelloriasound();        // window1_play_sounds.cpp
-  void checkhit();                      // window1_collisions.cpp
+  game::Steps delay(std::int64_t ticks);       // window1_tick.cpp
+  void redomeasures();                         // window1_motion.cpp
+  void setrandomcolors();                      // window1_game_setup.cpp
+  void writemess(const QString& text);         // window1_tick.cpp
+  void StartTheTimer();                        // window1_game_setup.cpp
+  void MovePaddle();                           // window1_motion.cpp
+  void checkfreeball();                        // window1_scoring.cpp
+  void changethepelloriasound();               // window1_play_sounds.cpp
+  void checkhit();                             // window1_collisions.cpp
   bool IsRectTouchingRect(const game::GameRect& a,
                           const game::GameRect& b);  // window1_collisions.cpp
   void ConvertRectToSides(const game::GameRect& r, std::int64_t& left, std::int64_t& top,
                           std::int64_t& right, std::int64_t& bottom);  // window1_collisions.cpp
-  void MoveBall();                                                     // window1_motion.cpp
-  void checkpaddle();                                                  // window1_collisions.cpp
-  void dooops();                                                       // window1_scoring.cpp
+  game::Steps MoveBall();                                              // window1_motion.cpp
+  game::Steps checkpaddle();                                           // window1_collisions.cpp
+  game::Steps dooops();                                                // window1_scoring.cpp
   void SpeakIt(const QString& text);                                   // window1_play_sounds.cpp
   void talkarandomgood();                                              // window1_play_sounds.cpp
   void talkarandombad();                                               // window1_play_sounds.cpp
-  void flashtogo();                                                    // window1_tick.cpp
+  game::Steps flashtogo();                                             // window1_tick.cpp
   void figangle(std::int64_t offset, std::int64_t& direction,
-                std::int64_t& step);      // window1_collisions.cpp
-  void eraseball();                       // window1_draw_game_area.cpp
-  void delayanimate(std::int64_t ticks);  // window1_tick.cpp
-  void sortscores();                      // window1_scoring.cpp
-  void dothepanic();                      // window1_motion.cpp
-  void showthecursor();                   // window1_tick.cpp
-  void hidethecursor();                   // window1_tick.cpp
-  void centerthemouse();                  // window1_tick.cpp
-  void dopizzazz();                       // window1_field.cpp
+                std::int64_t& step);             // window1_collisions.cpp
+  void eraseball();                              // window1_draw_game_area.cpp
+  game::Steps delayanimate(std::int64_t ticks);  // window1_tick.cpp
+  void sortscores();                             // window1_scoring.cpp
+  void dothepanic();                             // window1_motion.cpp
+  void showthecursor();                          // window1_tick.cpp
+  void hidethecursor();                          // window1_tick.cpp
+  void centerthemouse();                         // window1_tick.cpp
+  game::Steps dopizzazz();                       // window1_field.cpp
 
   // ---- Run control and motion (window1_tick.cpp, window1_motion.cpp) ---
+  //
+  // The steps that wait (delay and the steps that call it) are coroutines:
+  // a wait gives control back to the event loop, and the game timer goes on
+  // with them once it is over. They run as one of two sequences:
+  //  - the game's own (a serve, a new field's or a new game's animation,
+  //    what is left of a tick after them), which a new game or a close ends
+  //    wherever it waits;
+  //  - the game-over steps of the game that ended (the pause, the phrase,
+  //    the name dialog, the table), which only a close ends; it files the
+  //    entry then.
+  // While either waits, a firing of the timer only goes on with them, the
+  // game's own first (a new game's animation before the ended game's game
+  // over, as it would run inside the other's wait).
 
-  // What a wait of a game throws when that game is gone as it ends: a new
-  // game replaced it, or the window closes. The steps after the wait belong
-  // to a game that no longer exists, so none of them runs; the tick and a
-  // new game, where a game's waiting steps begin, catch it. Every wait inside
-  // a game (the serve, the field animations, delay and delayanimate) throws
-  // it; so do the methods that call them: MoveBall, checkpaddle, dooops,
-  // flashtogo, dopizzazz.
-  struct GameLeft {};
-
-  // The one wait: processes pending events until the tick count has risen
-  // by `ticks`, sleeping in between. Ends early when the window closes or the
-  // application quits and, for a wait inside game `game`, when a new game
-  // replaces it. True when it waited to its end.
-  bool waitTicks(std::int64_t ticks, std::optional<std::int64_t> game);
+  // Runs `steps` as the game's own waiting steps, up to their first wait;
+  // steps of the game still waiting end first. The timer goes on with them.
+  void startSteps(game::Steps steps);
+  // Whether steps of the game, or the ended game's game-over steps, wait.
+  bool waiting() const;
+  // The two sequences, for what they wait for.
+  const game::Sequence& playSequence() const { return playSteps_; }
+  const game::Sequence& gameOverSequence() const { return gameOverSteps_; }
 
   // Paints at once every part of the window that waits to be repainted.
   void UpdateNow();
@@ -361,10 +371,24 @@ class Window1 : public QMainWindow, public game::GameState, public Window1View {
   // after a lost one): the serve animation places it, the reserve pane
   // repaints, and the double note sounds before and after a short pause
   // (window1_tick.cpp).
-  void serveball();
+  game::Steps serveball();
+  // The reserve pane's six flashes of the serve animation.
+  game::Steps flashTheReserve();
   // The level-complete steps: a cleared field is replaced by a new one while
   // the ball stays in play (window1_motion.cpp).
-  void levelcomplete();
+  game::Steps levelcomplete();
+  // One tick of a running game: the first serve when it is due, a pending
+  // panic, an extra ball, and the ball step when one is due.
+  game::Steps tickSteps();
+  // A ball step with its brick and paddle tests.
+  game::Steps ballStep();
+  // What a paddle's answer calls for: its sound, or the loss of the ball
+  // (window1_collisions.cpp).
+  game::Steps takeAnswer(game::PaddleAnswer answer);
+  // The game over of a game whose last ball was lost: the pause, then the
+  // losing phrase, or the winning phrase, the name dialog, the entry filed
+  // and saved, and the table (window1_scoring.cpp).
+  game::Steps gameOverSteps(game::BallLoss loss);
   // getrandomnumber as the number source of the game library's rules that
   // draw (window1_game_setup.cpp).
   game::DrawNumber randomDraw();
@@ -377,27 +401,65 @@ class Window1 : public QMainWindow, public game::GameState, public Window1View {
   QPointer<platform::TimerControl> timer_;
 
   // Run control (window1_tick.cpp).
-  // Arranges MyTimer's next firing from the run state, so that an idle game
-  // costs no firings at all.
+  // Arranges MyTimer's next firing from the run state and the waiting steps,
+  // so that an idle game costs no firings at all.
   void scheduleTick();
-  // Whether a wait must end at once: the window closes or the application
-  // quits.
-  bool waitsMustEnd() const;
-  bool tickRunning_ = false;
-  // Held while a handler waits on this window (a wait, the game-over
-  // dialogs): a window closed meanwhile is kept until the last one ends, so
-  // that it is never deleted under the handler that waited.
-  class WaitScope {
+  // Ends the game's steps where they wait, and the ended game's game-over
+  // steps, filing its entry first under the name a close gives it.
+  void endAllSteps();
+  // The waiting steps that go on next, if any.
+  game::Sequence* stepsToGoOn();
+
+  // The waits of the steps: each stops its sequence until it is over.
+  // Until the tick count has reached `tick`.
+  struct UntilTick {
+    std::int64_t tick;
+    bool await_ready() const;
+    void await_suspend(std::coroutine_handle<game::Steps::promise_type> frame) const;
+    void await_resume() const noexcept {}
+  };
+  // Until the game runs: what is left of a tick after a wait that ended with
+  // the game paused goes on only when play does.
+  struct UntilPlaying {
+    Window1& window;
+    bool await_ready() const;
+    void await_suspend(std::coroutine_handle<game::Steps::promise_type> frame) const;
+    void await_resume() const noexcept {}
+  };
+  // Shows `dialog` modally, without a loop of its own, until it closes.
+  class UntilClosed {
    public:
-    explicit WaitScope(Window1& window);
-    ~WaitScope();
-    WaitScope(const WaitScope&) = delete;
-    WaitScope& operator=(const WaitScope&) = delete;
+    UntilClosed(Window1& window, QDialog& dialog);
+    ~UntilClosed();
+    UntilClosed(const UntilClosed&) = delete;
+    UntilClosed& operator=(const UntilClosed&) = delete;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<game::Steps::promise_type> frame);
+    void await_resume() const noexcept {}
 
    private:
     Window1& window_;
+    QPointer<QDialog> dialog_;
+    QMetaObject::Connection closed_;
   };
-  int waitDepth_ = 0;
+
+  game::Sequence playSteps_;
+  game::Sequence gameOverSteps_;
+
+  // Game over (window1_scoring.cpp). The ended game's entry in the table,
+  // until it is filed: a close before the name dialog's OK files it.
+  struct EndedEntry {
+    std::int64_t slot = 0;
+    game::HighScoreEntry entry;
+  };
+  std::optional<EndedEntry> endedEntry_;
+  // Files the ended game's entry under `name`, sorts the table and keeps it
+  // as the newest; the record is not saved here.
+  void fileEndedEntry(const QString& name);
+  // The name a close files the ended game's entry under: what the name
+  // dialog holds when it would take it, else the name on offer when it is
+  // acceptable, else the account's name.
+  QString nameAtClose() const;
+
   bool closing_ = false;
-  bool deleteAfterWaits_ = false;
 };

@@ -19,14 +19,14 @@
 // for its lifetime.
 namespace platform::testing {
 
-// A tick count the test sets and advances. Each processPendingEvents() lets
-// Qt process its events, runs whilePassing, if set, and then advances the
-// count by autoAdvance ticks, so that busy waits on the count end without
-// waiting on the wall clock.
+// A tick count the test sets and advances. Each pass() is one pass of the
+// event loop as a test drives it: Qt processes its events, whilePassing runs,
+// if set, and then the count advances by autoAdvance ticks, so that the
+// game's waits end without waiting on the wall clock.
 class FakeClock final : public Clock {
  public:
   std::int64_t ticks() override { return ticks_; }
-  void processPendingEvents() override;
+  void pass();
   // The fake count moves only when the test or a pass moves it: a count not
   // yet reached is one tick's length away per tick.
   int msUntilTick(std::int64_t tick) override {
@@ -36,7 +36,7 @@ class FakeClock final : public Clock {
   void set(std::int64_t ticks) { ticks_ = ticks; }
   void advance(std::int64_t by = 1) { ticks_ += by; }
   void setAutoAdvance(std::int64_t by) { autoAdvance_ = by; }
-  int processCalls() const { return processCalls_; }
+  int passes() const { return passes_; }
 
   // Runs on every pass, after the events and before the count moves: what
   // the test looks at while a wait is under way.
@@ -45,7 +45,7 @@ class FakeClock final : public Clock {
  private:
   std::int64_t ticks_ = 1000;
   std::int64_t autoAdvance_ = 1;
-  int processCalls_ = 0;
+  int passes_ = 0;
 };
 
 class FakePointer final : public Pointer {
