@@ -124,6 +124,19 @@ void DialogWindow::remember(QWidget* control, const QRect& bounds) {
   control->installEventFilter(this);
 }
 
+void DialogWindow::keyboardStartsOn(QWidget* control) {
+  keyboardStart_ = control;
+}
+
+void DialogWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (keyboardStart_) keyboardStart_->setFocus();
+  // Styles draw the focus only once the keyboard has moved it: without this
+  // a window whose keyboard starts on a button showed no focus at all until
+  // a first Tab.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 void DialogWindow::holdsPlayerText(QAbstractItemView* list) {
   for (Made& m : made_) {
     if (m.control == list) m.playerText = true;

@@ -42,6 +42,10 @@ class GetHighNameWindow : public dialogs::DialogWindow,
   // No way out but OK: Escape and a close request end here.
   void reject() override;
 
+ protected:
+  // The window manager is asked to offer no close, minimise or maximise.
+  void showEvent(QShowEvent* event) override;
+
  private:
   friend class dialogs::SingleInstance<GetHighNameWindow>;
   GetHighNameWindow();
