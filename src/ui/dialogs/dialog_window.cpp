@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QPalette>
+#include <QShowEvent>
 #include <QTreeView>
 #include <algorithm>
 #include <cmath>
@@ -130,6 +131,9 @@ void DialogWindow::keyboardStartsOn(QWidget* control) {
 
 void DialogWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // Once, as the program shows the window; a window given back by the
+  // window system (restored from minimised) keeps the player's focus.
+  if (event->spontaneous()) return;
   if (keyboardStart_) keyboardStart_->setFocus();
   // Styles draw the focus only once the keyboard has moved it: without this
   // a window whose keyboard starts on a button showed no focus at all until

@@ -19,10 +19,9 @@ QValidator::State SlotTextValidator::validate(QString& input, int& pos) const {
   // The characters before the cursor; one the cursor stands inside (an
   // accent put before the letter it belongs to) counts among them.
   qsizetype before = 0;
-  int bytes = 0;
-  while (before < characters.size() && startOf(before) < pos) bytes += characters[before++].bytes;
-  int total = bytes;
-  for (qsizetype i = before; i < characters.size(); ++i) total += characters[i].bytes;
+  while (before < characters.size() && startOf(before) < pos) ++before;
+  int total = 0;
+  for (const ZTMod::SlotCharacter& c : characters) total += c.bytes;
 
   // Those before the cursor go, last first, until the text fits.
   qsizetype kept = before;
