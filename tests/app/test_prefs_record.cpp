@@ -370,6 +370,19 @@ class PrefsRecordTest : public QObject {
         << 15 << "ABCDEFGHIJKL" + note << QByteArray("ABCDEFGHIJKL");
     QTest::newRow("phrase cut whole")
         << 50 << "x" + euro.repeated(20) << ("x" + euro.repeated(16)).toUtf8();
+    // A character as a player sees it goes whole: a letter with its
+    // combining accent (U+0301, 2 bytes), a flag (two regional indicators
+    // of 4 bytes each).
+    const QString accented = QStringLiteral("e\u0301");
+    const QString flag = QStringLiteral("🇫🇷");
+    QTest::newRow("accented letter over the edge")
+        << 15 << "ABCDEFGHIJKLM" + accented << QByteArray("ABCDEFGHIJKLM");
+    QTest::newRow("accented letter at the edge")
+        << 15 << "ABCDEFGHIJKL" + accented + "Z" << ("ABCDEFGHIJKL" + accented).toUtf8();
+    QTest::newRow("flag over the edge") << 15 << "ABCDEFGH" + flag << QByteArray("ABCDEFGH");
+    QTest::newRow("flag at the edge")
+        << 15 << "ABCDEFG" + flag + "Z" << ("ABCDEFG" + flag).toUtf8();
+    QTest::newRow("phrase of flags") << 50 << flag.repeated(7) << flag.repeated(6).toUtf8();
   }
   void textSlots() {
     QFETCH(int, width);

@@ -87,11 +87,13 @@ class AboutWindowTest : public QObject {
     QVERIFY(laidOut <= label->height());
   }
 
-  // The version line is fixed text, whatever the application records.
+  // The version line names the version the build is configured with,
+  // whatever the application records.
   void versionLineIsFixed() {
     QCoreApplication::setApplicationVersion(QStringLiteral("9.9.9"));
     QVERIFY(AboutWindow::instance().StaticText1()->text().startsWith(
-        QStringLiteral("Pelloria Pro (v2.0.5)")));
+        QStringLiteral("Pelloria Pro (v") + QStringLiteral(PELLORIA_TEST_VERSION) +
+        QStringLiteral(")\n")));
   }
 
   // Both About items open the one about window, shown beside the main window.

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPalette>
+#include <QStyleOption>
 #include <QtTest>
 #include <functional>
 
@@ -22,6 +24,7 @@
 #include "ui/main/window1.h"
 
 using pelloria::test::GameFixture;
+using pelloria::test::ScriptedModals;
 
 namespace {
 
@@ -49,9 +52,70 @@ class LightText {
   QPalette before_;
 };
 
+// Opens a window as the game does (a modal one in its own event loop) and
+// gives the control that has the keyboard focus once it is shown and active:
+// its name, followed by " (not shown)" when the style is not told to draw
+// that focus, or what holds the focus instead.
+template <typename Window>
+QString focusOnOpening(bool modal) {
+  Window& window = Window::instance();
+  QString focus = QStringLiteral("(window never shown)");
+  const auto look = [&focus, &window] {
+    // The focus follows the activation, which the window system reports.
+    const auto focusIn = [&window] {
+      const QWidget* widget = QApplication::focusWidget();
+      return widget && widget->window() == &window;
+    };
+    if (!QTest::qWaitForWindowActive(&window)) {
+      focus = QStringLiteral("(not active)");
+    } else if (!QTest::qWaitFor(focusIn, 1000)) {
+      focus = QApplication::focusWidget() ? QStringLiteral("(another window)")
+                                          : QStringLiteral("(none)");
+    } else {
+      QWidget* widget = QApplication::focusWidget();
+      QStyleOption option;
+      option.initFrom(widget);
+      const bool shown = option.state.testFlag(QStyle::State_HasFocus) &&
+                         option.state.testFlag(QStyle::State_KeyboardFocusChange);
+      focus = widget->objectName() + (shown ? QString() : QStringLiteral(" (not shown)"));
+    }
+  };
+  if (modal) {
+    ScriptedModals scripted;
+    QTimer::singleShot(0, &window, [&] {
+      look();
+      window.done(QDialog::Rejected);
+    });
+    dialogs::showModally(window);
+  } else {
+    dialogs::showModeless(window);
+    look();
+    window.close();
+  }
+  return focus;
+}
+
+using FocusOnOpening = QString (*)(bool);
+
+// Uses a window as the player may: shown, painted, and its buttons pressed.
+template <typename Window>
+void showPaintAndPress(Window& window, const QList<QPushButton*>& buttons) {
+  ScriptedModals scripted;
+  window.show();
+  window.grab();
+  for (QPushButton* button : buttons) {
+    if (!window.released()) QTest::mouseClick(button, Qt::LeftButton);
+  }
+  if (!window.released()) window.done(QDialog::Rejected);
+}
+
+using UseWindow = std::function<void(GameFixture&)>;
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Accessor)
+Q_DECLARE_METATYPE(FocusOnOpening)
+Q_DECLARE_METATYPE(UseWindow)
 
 class DialogControlsTest : public QObject {
   Q_OBJECT
@@ -174,6 +238,89 @@ class DialogControlsTest : public QObject {
     delete Window1::openInstance();
 
     QCOMPARE(PrefWindow::instance().parentWidget(), nullptr);
+  }
+
+  // Every window opens with the keyboard on a control, its first field or
+  // else its default button, and shows that focus before any Tab.
+  void theKeyboardStartsOnAControl_data() {
+    QTest::addColumn<FocusOnOpening>("open");
+    QTest::addColumn<bool>("modal");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("About") << &focusOnOpening<AboutWindow> << false << "PushButton1";
+    QTest::newRow("Color") << &focusOnOpening<ColorWindow> << true << "SaveButton";
+    QTest::newRow("Name") << &focusOnOpening<GetHighNameWindow> << true << "NameText";
+    QTest::newRow("Help") << &focusOnOpening<HelpWindow> << false << "CategoryList";
+    QTest::newRow("HighScore") << &focusOnOpening<HighScoreWindow> << true << "PushButton1";
+    QTest::newRow("Pref") << &focusOnOpening<PrefWindow> << true << "ThrottlePopUpMenu";
+    QTest::newRow("GoodOnes") << &focusOnOpening<GoodOnesWindow> << true << "NewPhraseText";
+    QTest::newRow("BadOnes") << &focusOnOpening<BadOnesWindow> << true << "NewPhraseText";
+  }
+  void theKeyboardStartsOnAControl() {
+    QFETCH(FocusOnOpening, open);
+    QFETCH(bool, modal);
+    QFETCH(QString, control);
+    GameFixture f;
+    Window1& main = f.window();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+
+    QCOMPARE(open(modal), control);
+  }
+
+  // A window used while no main window is open makes none: it shows,
+  // paints and acts without the main window's parts.
+  void noMainWindowIsMadeForAWindow_data() {
+    QTest::addColumn<UseWindow>("use");
+    QTest::newRow("About") << UseWindow([](GameFixture&) {
+      AboutWindow& w = AboutWindow::instance();
+      showPaintAndPress(w, {w.PushButton1()});
+    });
+    QTest::newRow("Color, one colour") << UseWindow([](GameFixture&) {
+      ColorWindow& w = ColorWindow::instance();
+      showPaintAndPress(w, {w.BallColor(), w.SaveButton()});
+    });
+    QTest::newRow("Color, many colours") << UseWindow([](GameFixture&) {
+      ColorWindow& w = ColorWindow::instance();
+      w.MultiColorCheck()->setChecked(true);
+      showPaintAndPress(w, {w.SaveButton()});
+    });
+    QTest::newRow("Name") << UseWindow([](GameFixture&) {
+      GetHighNameWindow& w = GetHighNameWindow::instance();
+      w.NameText()->setText(QStringLiteral("Zed"));
+      showPaintAndPress(w, {w.PushButton2()});
+    });
+    QTest::newRow("Help") << UseWindow([](GameFixture&) {
+      HelpWindow& w = HelpWindow::instance();
+      showPaintAndPress(w, {w.PushButton1()});
+    });
+    QTest::newRow("HighScore, cleared") << UseWindow([](GameFixture& f) {
+      f.platform.alerts.answers.enqueue(platform::Answer::Yes);
+      HighScoreWindow& w = HighScoreWindow::instance();
+      w.PaddleTypeMenu()->setCurrentIndex(1);
+      showPaintAndPress(w, {w.ClearButton(), w.PushButton1()});
+    });
+    QTest::newRow("Pref") << UseWindow([](GameFixture&) {
+      PrefWindow& w = PrefWindow::instance();
+      showPaintAndPress(w, {w.PushButton2()});
+    });
+    QTest::newRow("GoodOnes") << UseWindow([](GameFixture&) {
+      GoodOnesWindow& w = GoodOnesWindow::instance();
+      showPaintAndPress(w, {w.SaveButton()});
+    });
+    QTest::newRow("BadOnes") << UseWindow([](GameFixture&) {
+      BadOnesWindow& w = BadOnesWindow::instance();
+      showPaintAndPress(w, {w.CancelButton()});
+    });
+  }
+  void noMainWindowIsMadeForAWindow() {
+    QFETCH(UseWindow, use);
+    GameFixture f;
+    QVERIFY(!Window1::openInstance());
+
+    use(f);
+
+    QVERIFY(!Window1::openInstance());
+    for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<Window1*>(w));
   }
 
   // These labels keep black text under a style whose text is light.

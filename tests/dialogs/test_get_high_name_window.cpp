@@ -64,7 +64,6 @@ class GetHighNameWindowTest : public QObject {
     QCOMPARE(d.StaticText2()->geometry(), QRect(20, 91, 63, 20));
     QCOMPARE(d.StaticText2()->text(), QStringLiteral("Name:"));
     QCOMPARE(d.NameText()->geometry(), QRect(95, 90, 313, 22));
-    QCOMPARE(d.NameText()->maxLength(), 15);
     QVERIFY(d.NameText()->inputMask().isEmpty());
     QCOMPARE(d.Canvas1()->geometry(), QRect(20, 14, 64, 64));
     QVERIFY(&GetHighNameWindow::instance() == &d);
@@ -168,11 +167,40 @@ class GetHighNameWindowTest : public QObject {
       QTest::addRow("an emoji over the end, %s", way)
           << QStringLiteral("abcdefghijkl") << 12 << pasted << QStringLiteral("😀x")
           << (pasted ? QStringLiteral("abcdefghijkl") : QStringLiteral("abcdefghijklx"));
-      // The field's fifteen-character limit would keep half of the emoji.
+      // A limit counted in UTF-16 units would keep half of the emoji.
       QTest::addRow("an emoji as the fifteenth character, %s", way)
           << QStringLiteral("abcdefghijklmn") << 14 << pasted << QStringLiteral("😀")
           << QStringLiteral("abcdefghijklmn");
+      // A letter with its combining accent (e, U+0301: three bytes) is kept
+      // or dropped whole: at the limit it goes with the letter.
+      QTest::addRow("an accented letter over the end, %s", way)
+          << QStringLiteral("abcdefghijklm") << 13 << pasted << QStringLiteral("e\u0301")
+          << QStringLiteral("abcdefghijklm");
+      QTest::addRow("a letter with two accents to the end, %s", way)
+          << QStringLiteral("abcdefghij") << 10 << pasted << QStringLiteral("e\u0301\u0323")
+          << QStringLiteral("abcdefghije\u0301\u0323");
+      // A flag is two regional indicators of four bytes each.
+      QTest::addRow("a flag over the end, %s", way)
+          << QStringLiteral("abcdefgh") << 8 << pasted << QStringLiteral("🇫🇷")
+          << QStringLiteral("abcdefgh");
+      QTest::addRow("a flag to the end, %s", way)
+          << QStringLiteral("abcdefg") << 7 << pasted << QStringLiteral("🇫🇷")
+          << QStringLiteral("abcdefg🇫🇷");
+      // 8 + 3 + 8 bytes: the second flag would end at byte 19.
+      QTest::addRow("flags and an accent, %s", way)
+          << QString() << 0 << pasted << QStringLiteral("🇫🇷e\u0301🇩🇪")
+          << QStringLiteral("🇫🇷e\u0301");
     }
+    // A limit of fifteen UTF-16 units would cut the pasted letter from its
+    // accent, and keep the letter.
+    QTest::newRow("an accented letter as the fifteenth character, pasted")
+        << QStringLiteral("abcdefghijklmn") << 14 << true << QStringLiteral("e\u0301")
+        << QStringLiteral("abcdefghijklmn");
+    // Pasted inside the text: the characters after the cursor stay, the
+    // flag in the paste goes whole.
+    QTest::newRow("a flag pasted between letters")
+        << QStringLiteral("abcdefgh") << 4 << true << QStringLiteral("x🇫🇷")
+        << QStringLiteral("abcdxefgh");
     QTest::newRow("pasted between letters")
         << QStringLiteral("Zoë") << 1 << true << QStringLiteral("日本日本日本")
         << QStringLiteral("Z日本日oë");

@@ -165,7 +165,6 @@ class PhraseEditorTest : public QObject {
       QCOMPARE(c.control->geometry(), c.bounds);
       if (c.text) QCOMPARE(c.control->property("text").toString(), QString::fromLatin1(c.text));
     }
-    QCOMPARE(w.NewPhraseText()->maxLength(), 50);
   }
 
   // 25 rows: row 0 selected; all but Add enabled until something is typed.
@@ -446,6 +445,17 @@ class PhraseEditorTest : public QObject {
     QTest::newRow("an emoji over the end, typed")
         << false << cjk + QStringLiteral("😀ab") << cjk + QStringLiteral("ab");
     QTest::newRow("an emoji over the end, pasted") << true << cjk + QStringLiteral("😀ab") << cjk;
+    // Kept or dropped whole: a letter with its combining accent (three bytes)
+    // from byte 49, a flag (eight) from byte 43.
+    for (const bool pasted : {false, true}) {
+      const char* way = pasted ? "pasted" : "typed";
+      QTest::addRow("an accented letter over the end, %s", way)
+          << pasted << cjk + QStringLiteral("e\u0301") << cjk;
+      QTest::addRow("a flag over the end, %s", way)
+          << pasted << cjk.left(14) + QStringLiteral("a🇫🇷") << cjk.left(14) + QStringLiteral("a");
+      QTest::addRow("a flag to the end, %s", way)
+          << pasted << cjk.left(14) + QStringLiteral("🇫🇷") << cjk.left(14) + QStringLiteral("🇫🇷");
+    }
   }
   void longPhraseIsKeptAsShown() {
     QFETCH(bool, pasted);

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Pelloria Pro developers
 // SPDX-License-Identifier: MIT
 
-// The game's rules without a window: a brick's points and the score's cap,
+// The game's rules without a window: the touch test of two rectangles, a
+// brick's points and the score's cap,
 // the bonus multiplier, the sound changer, the high-score tables and the
 // settings changed during a game, the design and colour switches, a cleared
 // field, its hits cleared and a new field's kinds. This program links the
@@ -12,6 +13,7 @@
 #include <cstdint>
 
 #include "app/prefs_record.h"
+#include "game/bounce.h"
 #include "game/brick_hits.h"
 #include "game/color_scheme.h"
 #include "game/design_choice.h"
@@ -74,11 +76,48 @@ QList<bool> flagsOf(const game::GameState& s) {
 }  // namespace
 
 Q_DECLARE_METATYPE(game::Setting)
+Q_DECLARE_METATYPE(game::GameRect)
 
 class TestRules : public QObject {
   Q_OBJECT
 
  private slots:
+  // Two rectangles touch when they overlap or a side of one lies on a side
+  // of the other; a pixel between them and they do not. Either way round.
+  void touching_data() {
+    QTest::addColumn<game::GameRect>("a");
+    QTest::addColumn<bool>("touching");
+    // Against (100, 100, 50, 20): sides 100, 100, 150, 120.
+    QTest::newRow("overlap") << game::GameRect{120, 110, 10, 10} << true;
+    QTest::newRow("bottom on top") << game::GameRect{120, 90, 10, 10} << true;
+    QTest::newRow("a pixel above") << game::GameRect{120, 89, 10, 10} << false;
+    QTest::newRow("top on bottom") << game::GameRect{120, 120, 10, 10} << true;
+    QTest::newRow("a pixel below") << game::GameRect{120, 121, 10, 10} << false;
+    QTest::newRow("right on left") << game::GameRect{90, 105, 10, 10} << true;
+    QTest::newRow("a pixel left") << game::GameRect{89, 105, 10, 10} << false;
+    QTest::newRow("left on right") << game::GameRect{150, 105, 10, 10} << true;
+    QTest::newRow("a pixel right") << game::GameRect{151, 105, 10, 10} << false;
+    QTest::newRow("corner on corner") << game::GameRect{150, 120, 10, 10} << true;
+    QTest::newRow("a pixel off the corner") << game::GameRect{151, 121, 10, 10} << false;
+    QTest::newRow("inside") << game::GameRect{110, 105, 5, 5} << true;
+    QTest::newRow("around") << game::GameRect{90, 90, 80, 40} << true;
+    QTest::newRow("across, wider and lower") << game::GameRect{90, 105, 80, 5} << true;
+  }
+  void touching() {
+    QFETCH(game::GameRect, a);
+    QFETCH(bool, touching);
+    const game::GameRect b{100, 100, 50, 20};
+    QCOMPARE(game::bounce::touching(a, b), touching);
+    QCOMPARE(game::bounce::touching(b, a), touching);
+  }
+
+  // A rectangle's sides: its left and top, and its left and top plus its
+  // width and height.
+  void sidesOf() {
+    const game::bounce::Sides s = game::bounce::sidesOf(game::GameRect{100, 90, 50, 20});
+    QCOMPARE(QList<qint64>({s.left, s.top, s.right, s.bottom}), QList<qint64>({100, 90, 150, 110}));
+  }
+
   void scoreAfterHit_data() {
     QTest::addColumn<int>("score");
     QTest::addColumn<int>("kind");

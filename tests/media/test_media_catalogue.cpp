@@ -209,14 +209,16 @@ class MediaCatalogueTest : public QObject {
     QCOMPARE(contents.size(), 12);
   }
 
-  // The build fills the version into the texts that name it.
+  // The build fills the version it is configured with into the texts that
+  // name it.
   void theHelpTextsNameThisVersion_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("line");
+    const QString version = QStringLiteral(PELLORIA_TEST_VERSION);
     QTest::newRow("program info") << "zth_programinfo.txt"
-                                  << "Pelloria Pro, version 2.0.5, is";
+                                  << "Pelloria Pro, version " + version + ", is";
     QTest::newRow("bugs") << "zth_bugs.txt"
-                          << "Pelloria Pro 2.0.5 has";
+                          << "Pelloria Pro " + version + " has";
   }
   void theHelpTextsNameThisVersion() {
     QFETCH(QString, file);

@@ -277,7 +277,8 @@ class ChoosersTest : public QObject {
     ZTMod::ps.windowtop = 60;
     ZTMod::ps.windowwidth = 900;
     ZTMod::ps.windowheight = 700;
-    for (QAction* item : itemsOf(w, Ball)) item->setChecked(false);
+    for (QAction* item : itemsOf(w, Ball) + itemsOf(w, Paddle)) item->setChecked(false);
+    w.FileNew4PaddleGame()->setChecked(false);
 
     w.postprefs();
 
@@ -285,9 +286,12 @@ class ChoosersTest : public QObject {
     QCOMPARE(w.thepaddlesize, qint64(140));
     QCOMPARE(w.optionnum, qint64(2));
     QCOMPARE(QRect(w.Left(), w.Top(), w.Width(), w.Height()), QRect(40, 60, 900, 700));
-    // No marks and no chooser sounds: those wait for the first menu opening.
-    // (The new game's level-start animation has its own sounds.)
-    QCOMPARE(checkedCode(itemsOf(w, Ball)), 0);
+    // The menus' marks show the record from here on, before any menu opens;
+    // bringing them in line plays no chooser sound. (The new game's
+    // level-start animation has its own sounds.)
+    QCOMPARE(checkedCode(itemsOf(w, Ball)), 1);
+    QCOMPARE(checkedCode(itemsOf(w, Paddle)), 4);
+    QVERIFY(w.FileNew4PaddleGame()->isChecked());
     for (const char* sound : {"ballchange.wav", "paddlechange.wav", "speedchange.wav"}) {
       QVERIFY2(!f.platform.audio.played.contains(QLatin1String(sound)), sound);
     }

@@ -5,7 +5,6 @@
 // ball at seven angles or miss it, and a cleared field replaced at the line.
 #include <QtTest>
 
-#include "game/bounce.h"
 #include "support/game_fixture.h"
 #include "support/test_main.h"
 
@@ -13,8 +12,6 @@ using pelloria::test::bricksWhere;
 using pelloria::test::forEachBrick;
 using pelloria::test::GameFixture;
 using pelloria::test::onEachPaint;
-
-Q_DECLARE_METATYPE(game::GameRect)
 
 namespace {
 
@@ -71,8 +68,7 @@ class TestCollisions : public QObject {
   Q_OBJECT
 
  private slots:
-  void touchTest_data();
-  void touchTest();
+  void theWrappersGiveTheRulesAnswers();
   void ballAtABricksEdge_data();
   void ballAtABricksEdge();
   void twoBricksInOneStep();
@@ -93,37 +89,17 @@ class TestCollisions : public QObject {
   void clearedFieldIsReplacedBeforeTheLoss();
 };
 
-void TestCollisions::touchTest_data() {
-  QTest::addColumn<game::GameRect>("a");
-  QTest::addColumn<bool>("touching");
-  // Against (100, 100, 50, 20): sides 100, 100, 150, 120.
-  QTest::newRow("overlap") << game::GameRect{120, 110, 10, 10} << true;
-  QTest::newRow("bottom on top") << game::GameRect{120, 90, 10, 10} << true;
-  QTest::newRow("a pixel above") << game::GameRect{120, 89, 10, 10} << false;
-  QTest::newRow("top on bottom") << game::GameRect{120, 120, 10, 10} << true;
-  QTest::newRow("a pixel below") << game::GameRect{120, 121, 10, 10} << false;
-  QTest::newRow("right on left") << game::GameRect{90, 105, 10, 10} << true;
-  QTest::newRow("a pixel left") << game::GameRect{89, 105, 10, 10} << false;
-  QTest::newRow("left on right") << game::GameRect{150, 105, 10, 10} << true;
-  QTest::newRow("a pixel right") << game::GameRect{151, 105, 10, 10} << false;
-  QTest::newRow("corner on corner") << game::GameRect{150, 120, 10, 10} << true;
-  QTest::newRow("inside") << game::GameRect{110, 105, 5, 5} << true;
-}
-
-void TestCollisions::touchTest() {
-  QFETCH(game::GameRect, a);
-  QFETCH(bool, touching);
-  const game::GameRect b{100, 100, 50, 20};
+// The window's named steps give the game library's answers (its table of
+// cases is in tests/game): a touch, a miss, and a rectangle's sides.
+void TestCollisions::theWrappersGiveTheRulesAnswers() {
+  const game::GameRect b{100, 90, 50, 20};
   GameFixture f;
   Window1& w = f.window();
-  QCOMPARE(w.IsRectTouchingRect(a, b), touching);
-  QCOMPARE(w.IsRectTouchingRect(b, a), touching);
+  QVERIFY(w.IsRectTouchingRect(game::GameRect{150, 110, 10, 10}, b));
+  QVERIFY(!w.IsRectTouchingRect(game::GameRect{151, 110, 10, 10}, b));
   std::int64_t left = 0, top = 0, right = 0, bottom = 0;
   w.ConvertRectToSides(b, left, top, right, bottom);
-  QCOMPARE(left, qint64(100));
-  QCOMPARE(top, qint64(100));
-  QCOMPARE(right, qint64(150));
-  QCOMPARE(bottom, qint64(120));
+  QCOMPARE(QList<qint64>({left, top, right, bottom}), QList<qint64>({100, 90, 150, 110}));
 }
 
 // Design 1 on 666 x 436, one paddle: brick (0, 0) spans x 4..67, y 36..56;

@@ -101,6 +101,20 @@ std::map<QString, QImage> panesOnTheScreen(Window1& w) {
   return panes;
 }
 
+// The names of the menu items that carry a check mark, in the bar's order.
+QStringList checkedItems() {
+  QStringList names;
+  for (QAction* item : MenuBar1::instance()->findChildren<QAction*>()) {
+    if (item->isChecked()) names.append(item->objectName());
+  }
+  return names;
+}
+
+// Takes every check mark off, as the bar is made.
+void uncheckEveryItem() {
+  for (QAction* item : MenuBar1::instance()->findChildren<QAction*>()) item->setChecked(false);
+}
+
 // Raises the error from an event handler, the road an error takes in play.
 void raiseInAnEvent(const std::function<void()>& raise) {
   QTimer::singleShot(0, QCoreApplication::instance(), raise);
@@ -272,16 +286,23 @@ class StartupTest : public QObject {
     QTest::addColumn<qint64>("paddleSize");
     QTest::addColumn<qint64>("optionnum");
     QTest::addColumn<qint64>("design");
+    // The menus' check marks, before any menu has been opened.
+    QTest::addColumn<QStringList>("marks");
 
+    const QStringList defaultMarks = {"FileNew1PaddleGame", "SpeedFast", "PaddleLarge", "BallLarge",
+                                      "SoundSoundOffOn"};
     QTest::newRow("no file") << "none" << 0 << 0 << QRect(5, 50, 700, 580) << qint64(16)
-                             << qint64(105) << qint64(0) << qint64(1);
+                             << qint64(105) << qint64(0) << qint64(1) << defaultMarks;
     QTest::newRow("invalid file") << "invalid" << 1 << 0 << QRect(5, 50, 700, 580) << qint64(16)
-                                  << qint64(105) << qint64(0) << qint64(1);
+                                  << qint64(105) << qint64(0) << qint64(1) << defaultMarks;
     QTest::newRow("valid file") << "valid" << 0 << 0 << QRect(30, 40, 900, 700) << qint64(8)
-                                << qint64(140) << qint64(1) << qint64(13);
+                                << qint64(140) << qint64(1) << qint64(13)
+                                << QStringList{"FileNew2PaddleGame", "SpeedSlower", "PaddleHuge",
+                                               "BallTiny"};
     // The failed save says why in a box; the start-up beeps once more.
-    QTest::newRow("file cannot be created") << "uncreatable" << 1 << 1 << QRect(5, 50, 700, 580)
-                                            << qint64(16) << qint64(105) << qint64(0) << qint64(1);
+    QTest::newRow("file cannot be created")
+        << "uncreatable" << 1 << 1 << QRect(5, 50, 700, 580) << qint64(16) << qint64(105)
+        << qint64(0) << qint64(1) << defaultMarks;
   }
   void startUpAppliesTheFileOrTheDefaults() {
     QFETCH(QString, file);
@@ -292,8 +313,10 @@ class StartupTest : public QObject {
     QFETCH(qint64, paddleSize);
     QFETCH(qint64, optionnum);
     QFETCH(qint64, design);
+    QFETCH(QStringList, marks);
 
     GameFixture f;
+    uncheckEveryItem();
     const QByteArray home = qgetenv("XDG_CONFIG_HOME");
     QTemporaryDir scratch;
     if (file == "invalid") {
@@ -305,6 +328,8 @@ class StartupTest : public QObject {
       writePrefs([](ZTMod::ThePrefsStruct& ps) {
         ps.ballchoice = 1;
         ps.paddlechoice = 4;
+        ps.speedchoice = 1;
+        ps.soundon = false;
         ps.numpaddles = 2;
         ps.designchoice = 13;
         ps.windowleft = 30;
@@ -342,6 +367,7 @@ class StartupTest : public QObject {
     QCOMPARE(w.thepaddlesize, paddleSize);
     QCOMPARE(w.optionnum, optionnum);
     QCOMPARE(w.thedtype, design);
+    QCOMPARE(checkedItems(), marks);
     QCOMPARE(w.goflag, qint64(0));
     QCOMPARE(w.MessageText, QStringLiteral("Click in the Game Area to Begin..."));
     QCOMPARE(app().exitCodes, QList<int>());

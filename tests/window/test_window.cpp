@@ -267,9 +267,9 @@ class WindowTest : public QObject {
     QCOMPARE(displayed, QStringLiteral("another name"));
   }
 
-  // The version the build gives the program.
+  // The version the build is configured with.
   void theApplicationRecordsItsVersion() {
-    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("2.0.5"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(PELLORIA_TEST_VERSION));
   }
 
   void thePaletteIsFilledWhenTheWindowOpens_data() {

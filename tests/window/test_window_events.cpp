@@ -45,35 +45,54 @@ class WindowEventsTest : public QObject {
     app().exitCodes.clear();
   }
 
-  void aMenuOpeningPausesARunningGameAndLeavesTheMarks_data() {
+  // Opening any menu while the game runs pauses it, and the marks show the
+  // settings in use at that opening already, as at every other.
+  void aMenuOpeningPausesARunningGameAndShowsTheMarks_data() {
     QTest::addColumn<QString>("menu");
     for (const char* name : {"FileMenu", "EditMenu", "SpeedMenu", "PaddleMenu", "BallMenu",
                              "ColorMenu", "SoundMenu", "HelpMenu"}) {
       QTest::newRow(name) << QString(name);
     }
   }
-  void aMenuOpeningPausesARunningGameAndLeavesTheMarks() {
+  void aMenuOpeningPausesARunningGameAndShowsTheMarks() {
     QFETCH(QString, menu);
     GameFixture f;
     Window1& w = f.window();
-    ZTMod::ps.ballchoice = 3;
-    w.BallTiny()->setChecked(true);
-    w.BallLarge()->setChecked(false);
-    w.goflag = 1;
+    f.enter(RunState::Running, 2);
+    ZTMod::ps.ballchoice = 4;
+    ZTMod::ps.paddlechoice = 1;
+    ZTMod::ps.speedchoice = 2;
+    ZTMod::ps.soundon = true;
+    // Marks that show none of it.
+    for (QAction* item : {w.BallTiny(), w.PaddleHuge(), w.SpeedFaster(), w.FileNew4PaddleGame()})
+      item->setChecked(true);
+    w.SoundSoundOffOn()->setChecked(false);
     f.platform.pointer.hide();
+    f.platform.audio.played.clear();
 
     emit menuNamed(w, qPrintable(menu))->aboutToShow();
 
     QCOMPARE(w.goflag, qint64(0));
     QVERIFY(!f.platform.pointer.isHidden());
     QCOMPARE(w.MessageText, QStringLiteral("Click in the Game Area to Begin..."));
-    QVERIFY(w.BallTiny()->isChecked());
-    QVERIFY(!w.BallLarge()->isChecked());
-
-    // The next opening, now that the game is paused, brings the marks in line.
-    emit menuNamed(w, qPrintable(menu))->aboutToShow();
-    QVERIFY(!w.BallTiny()->isChecked());
-    QVERIFY(w.BallLarge()->isChecked());
+    const auto marks = [&w](std::initializer_list<QAction*> items) {
+      QList<bool> checked;
+      for (QAction* item : items) checked.append(item->isChecked());
+      return checked;
+    };
+    QCOMPARE(marks({w.BallTiny(), w.BallSmall(), w.BallLarge(), w.BallHuge()}),
+             QList<bool>({false, false, false, true}));
+    QCOMPARE(marks({w.PaddleTiny(), w.PaddleSmall(), w.PaddleLarge(), w.PaddleHuge()}),
+             QList<bool>({true, false, false, false}));
+    QCOMPARE(marks({w.SpeedSlower(), w.SpeedSlow(), w.SpeedFast(), w.SpeedFaster()}),
+             QList<bool>({false, true, false, false}));
+    QCOMPARE(marks({w.FileNew1PaddleGame(), w.FileNew2PaddleGame(), w.FileNew4PaddleGame()}),
+             QList<bool>({false, true, false}));
+    QVERIFY(w.SoundSoundOffOn()->isChecked());
+    // The game in play keeps its kind, and bringing the marks in line is
+    // silent.
+    QCOMPARE(w.optionnum, qint64(1));
+    QCOMPARE(f.platform.audio.played, QStringList());
   }
 
   void deactivationPausesARunningGame() {

@@ -3,7 +3,9 @@
 
 #include "app/prefs_record.h"
 
+#include <QTextBoundaryFinder>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 namespace ZTMod {
@@ -17,14 +19,19 @@ QString readTextSlot(const char* slot, int width) {
 }
 
 void writeTextSlot(char* slot, int width, const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  int length = static_cast<int>(bytes.size());
-  if (length > width) {
-    // Cut before the character that would not fit whole: step back over
-    // continuation bytes (10xxxxxx) to the start of that character.
-    length = width;
-    while (length > 0 && (static_cast<unsigned char>(bytes[length]) & 0xC0) == 0x80) --length;
+  QByteArray bytes = text.toUtf8();
+  if (bytes.size() > width) {
+    // Cut before the first character that would not fit whole.
+    qsizetype kept = 0;
+    int length = 0;
+    for (const SlotCharacter& c : slotCharacters(text)) {
+      if (length + c.bytes > width) break;
+      length += c.bytes;
+      kept = c.end;
+    }
+    bytes = text.left(kept).toUtf8();
   }
+  const int length = std::min(width, static_cast<int>(bytes.size()));
   std::memcpy(slot, bytes.constData(), length);
   std::memset(slot + length, 0, width - length);
 }
@@ -34,6 +41,18 @@ void writeTextSlot(char* slot, int width, const QString& text) {
 bool textFitsSlot(const QString& text, int width) {
   // Measured as writeTextSlot stores it.
   return text.toUtf8().size() <= width;
+}
+
+QList<SlotCharacter> slotCharacters(const QString& text) {
+  QList<SlotCharacter> characters;
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  qsizetype start = 0;
+  for (qsizetype end = finder.toNextBoundary(); end != -1; end = finder.toNextBoundary()) {
+    const int bytes = static_cast<int>(QStringView(text).mid(start, end - start).toUtf8().size());
+    characters.append({end, bytes});
+    start = end;
+  }
+  return characters;
 }
 
 namespace {

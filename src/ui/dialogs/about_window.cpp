@@ -59,6 +59,7 @@ void AboutWindow::CreateControls0() {
       makeButton(pushButton1_, {477, 380, 103, 20}, QStringLiteral("Thank You"), true);
   platform::connectHandler(button, &QPushButton::clicked, this,
                            [this, button] { PushButton1_Action(*button); });
+  keyboardStartsOn(button);
 
   // Each line as written, never wrapped: a window grown for a larger font
   // grows until the longest line fits, rather than leaving a word alone on

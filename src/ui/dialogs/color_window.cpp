@@ -96,6 +96,8 @@ void ColorWindow::CreateControls0() {
   // Every change of the box, the program's own included.
   platform::connectHandler(box, &QCheckBox::toggled, this,
                            [this, box] { MultiColorCheck_Action(*box); });
+  // No field to start on: the default button.
+  keyboardStartsOn(SaveButton());
 }
 
 void ColorWindow::DemoArea_Open(Canvas&) {
@@ -143,7 +145,10 @@ void ColorWindow::BackgroundColor_Action(QPushButton&) {
 }
 
 void ColorWindow::DemoArea_Paint(Canvas&, Graphics& g) {
-  Window1& main = Window1::instance();
+  // The colours are the main window's palette; without it nothing is shown.
+  Window1* const open = Window1::openInstance();
+  if (!open) return;
+  Window1& main = *open;
   const auto color = [&main](std::int64_t index) { return main.thecolors(index); };
   const int w = g.width();
   const int h = g.height();
@@ -183,13 +188,15 @@ void ColorWindow::SaveButton_Action(QPushButton&) {
   ZTMod::ps.pelloriacolorindex = static_cast<std::int32_t>(temppelloriacolorindex);
   ZTMod::ps.backgroundcolorindex = static_cast<std::int32_t>(tempbackgroundcolorindex);
   ZTMod::ps.multicolorflag = tempmulticolorflag ? 1 : 0;
-  Window1& main = Window1::instance();
-  if (ZTMod::ps.multicolorflag == 1) main.setrandomcolors();
+  Window1* const main = Window1::openInstance();
+  if (main && ZTMod::ps.multicolorflag == 1) main->setrandomcolors();
   // A failed save has told the player already; the game shows the new colours and
   // the record keeps them for the next save.
   App()->savetheprefs();
-  main.GameArea()->refresh();
-  main.GameArea()->invalidate();
+  if (main) {
+    main->GameArea()->refresh();
+    main->GameArea()->invalidate();
+  }
   accept();
 }
 

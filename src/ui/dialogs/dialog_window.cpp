@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QPalette>
+#include <QShowEvent>
 #include <QTreeView>
 #include <algorithm>
 #include <cmath>
@@ -122,6 +123,22 @@ void DialogWindow::remember(QWidget* control, const QRect& bounds) {
   // Pop-ups (a pop-up menu's list, a field's context menu) are windows of
   // their own and take the desktop's colours unless given the window's.
   control->installEventFilter(this);
+}
+
+void DialogWindow::keyboardStartsOn(QWidget* control) {
+  keyboardStart_ = control;
+}
+
+void DialogWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Once, as the program shows the window; a window given back by the
+  // window system (restored from minimised) keeps the player's focus.
+  if (event->spontaneous()) return;
+  if (keyboardStart_) keyboardStart_->setFocus();
+  // Styles draw the focus only once the keyboard has moved it: without this
+  // a window whose keyboard starts on a button showed no focus at all until
+  // a first Tab.
+  setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void DialogWindow::holdsPlayerText(QAbstractItemView* list) {

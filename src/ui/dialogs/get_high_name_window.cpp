@@ -3,9 +3,12 @@
 
 #include "ui/dialogs/get_high_name_window.h"
 
+#include <QWindow>
+
 #include "app/zt_mod.h"
 #include "platform/alerts.h"
 #include "platform/application.h"
+#include "platform/window_functions.h"
 #include "ui/dialogs/slot_text_validator.h"
 #include "ui/main/window1.h"
 
@@ -31,7 +34,8 @@ void GetHighNameWindow::Layout() {
   // A dialog's title bar without close, minimise or maximise buttons. Not
   // customised: Qt tells an X11 window manager the decorations only of a
   // customised title bar that has some button, and without them it draws
-  // all of its own.
+  // all of its own. The functions the window manager offers are asked for
+  // when the window shows (showEvent): no flags can ask for none.
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
   setFixedSize(450, 200);
   setModal(true);
@@ -53,11 +57,10 @@ void GetHighNameWindow::CreateControls0() {
 
   makeBlackLabel(staticText2_, {20, 91, 63, 20}, QStringLiteral("Name:"));
 
-  // Plain length limits: an input mask would strip blanks from the text. The
-  // name takes no more than the record's slot keeps, so the table shows it
-  // as typed.
+  // No input mask: it would strip blanks from the text. The name takes no
+  // more than the record's 15-byte slot keeps, and so no more than fifteen
+  // characters, so that the table shows it as typed.
   QLineEdit* name = make(nameText_, {95, 90, 313, 22});
-  name->setMaxLength(kLongestName);
   name->setValidator(new dialogs::SlotTextValidator(ZTMod::ps.thedefname.kWidth, name));
   QPalette palette = name->palette();
   palette.setColor(QPalette::Base, Qt::white);
@@ -70,7 +73,7 @@ void GetHighNameWindow::CreateControls0() {
 
   setTabOrder(ok, name);
   // The player types the name first.
-  name->setFocus();
+  keyboardStartsOn(name);
 }
 
 bool GetHighNameWindow::checkhightext(const QString& s) {
@@ -81,7 +84,7 @@ bool GetHighNameWindow::checkhightext(const QString& s) {
 }
 
 QString GetHighNameWindow::acceptableName(const QString& wanted) {
-  QString name = wanted.left(kLongestName);
+  QString name = wanted;
   int end = int(name.size());
   dialogs::SlotTextValidator(ZTMod::ps.thedefname.kWidth, nullptr).validate(name, end);
   return checkhightext(name) ? name : QString();
@@ -103,8 +106,16 @@ void GetHighNameWindow::NameText_Open() {
 
 void GetHighNameWindow::Canvas1_Paint(platform::Canvas&, platform::Graphics& g) {
   // The kind of the game just finished, even when a new game of another
-  // kind was chosen since.
-  paintGameKindIcon(g, Window1::instance().TheMostRecentHighSlot);
+  // kind was chosen since. Without the main window there is none to show.
+  if (const Window1* main = Window1::openInstance())
+    paintGameKindIcon(g, main->TheMostRecentHighSlot);
 }
 
 void GetHighNameWindow::reject() {}
+
+void GetHighNameWindow::showEvent(QShowEvent* event) {
+  DialogWindow::showEvent(event);
+  // Without it a window manager that reads the functions offers them all,
+  // and minimising the modal dialog took the main window away with it.
+  if (QWindow* window = windowHandle()) platform::offerOnlyMoving(*window);
+}

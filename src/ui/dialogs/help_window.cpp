@@ -105,6 +105,8 @@ void HelpWindow::CreateControls0() {
   locks_->lock(list, {true, true, false, true}, QSize(0, allRows));
   platform::connectHandler(list, &QListWidget::itemSelectionChanged, this,
                            [this, list] { CategoryList_Change(*list); });
+  // The keyboard chooses the topic first.
+  keyboardStartsOn(list);
 }
 
 void HelpWindow::PushButton1_Action(QPushButton&) {

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "app/zt_mod.h"
+#include "game/game_kind_slots.h"
 #include "game/high_scores.h"
 #include "media/pictures.h"
 #include "platform/application.h"
@@ -56,9 +57,11 @@ class GridDelegate final : public QStyledItemDelegate {
 
 // The game kind the window opens with: after a new entry the kind of the
 // game that ended with it (a new game chosen meanwhile may be of another),
-// otherwise the kind of the game in the main window.
-std::int64_t kindShownFirst(const Window1& main) {
-  return main.HiliteTheHighScoreFlag ? main.TheMostRecentHighSlot : main.optionnum;
+// otherwise the kind of the game in the main window; with no main window
+// open, the first kind.
+std::int64_t kindShownFirst(const Window1* main) {
+  if (!main) return game::kOnePaddleSlot;
+  return main->HiliteTheHighScoreFlag ? main->TheMostRecentHighSlot : main->optionnum;
 }
 
 // The game-kind slot shown for a row of the pop-up menu.
@@ -165,6 +168,7 @@ void HighScoreWindow::CreateControls0() {
   setTabOrder(ok, list);
   setTabOrder(list, kinds);
   setTabOrder(kinds, clear);
+  keyboardStartsOn(ok);
 }
 
 // Both icons show the kind of game whose table is shown.
@@ -186,7 +190,7 @@ void HighScoreWindow::PushButton1_Action() {
 
 void HighScoreWindow::PaddleTypeMenu_Open() {
   ListReadyFlag = false;
-  PaddleTypeMenu()->setCurrentIndex(static_cast<int>(kindShownFirst(Window1::instance())));
+  PaddleTypeMenu()->setCurrentIndex(static_cast<int>(kindShownFirst(Window1::openInstance())));
   Canvas1()->refresh();
   Canvas2()->refresh();
 }
@@ -207,17 +211,17 @@ void HighScoreWindow::ScoreList_Open() {
   for (int row = 0; row < game::kRanksPerKind; ++row) new QTreeWidgetItem(list);
   ListReadyFlag = true;
 
-  Window1& main = Window1::instance();
+  const Window1* main = Window1::openInstance();
   const std::int64_t kind = kindShownFirst(main);
   fillthehighscorelist(kind);
 
   // After a new entry, its row: the first match from rank 10 up, so that of
   // two equal entries the newer (lower) one is chosen. Otherwise rank 1.
   int selected = 0;
-  if (main.HiliteTheHighScoreFlag) {
+  if (main && main->HiliteTheHighScoreFlag) {
     for (int n = game::kRanksPerKind - 1; n >= 0; --n) {
       const std::int32_t e = game::highScoreIndex(kind, n + 1);
-      if (ZTMod::ps.highscore.Get(e) == main.TheMostRecentHighScore &&
+      if (ZTMod::ps.highscore.Get(e) == main->TheMostRecentHighScore &&
           ZTMod::ps.highname.Get(e) == ZTMod::TheMostRecentHighName) {
         selected = n;
         break;
@@ -256,7 +260,9 @@ void HighScoreWindow::ClearButton_Action() {
   const QString question =
       QStringLiteral("Do you really wish to clear the High Scores associated with ") + label +
       QStringLiteral("Paddle Games?");
-  if (!Window1::instance().yesnocancel(question)) return;
+  // The main window asks; without it nothing is cleared.
+  Window1* const main = Window1::openInstance();
+  if (!main || !main->yesnocancel(question)) return;
 
   // In memory only: the file keeps the old entries until the record is next saved.
   game::clearHighScores(ZTMod::ps, slot);

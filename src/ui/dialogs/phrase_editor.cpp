@@ -45,8 +45,10 @@ PhraseEditor::PhraseEditor(const Phrases& phrases) : DialogWindow(Kind::Modal), 
 }
 
 void PhraseEditor::Layout() {
+  // A close box and no minimise or maximise: a modal dialog minimised takes
+  // the main window with it, and without a panel nothing brings them back.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+                 Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromLatin1(phrases_.title));
   setFixedSize(600, 400);
 }
@@ -68,11 +70,12 @@ void PhraseEditor::CreateControls0() {
   prompt->setText(QStringLiteral("Enter Phrase:"));
 
   QLineEdit* field = make(newPhraseText_, {132, 56, 336, 22});
-  field->setMaxLength(50);
-  // No more than a phrase slot keeps, so that Save stores what the list shows.
+  // No more than a phrase slot keeps, so that Save stores what the list
+  // shows: at most 50 bytes, and so at most 50 characters.
   field->setValidator(new dialogs::SlotTextValidator(kSlotBytes, field));
   platform::connectHandler(field, &QLineEdit::textChanged, this,
                            [this, field] { NewPhraseText_TextChange(*field); });
+  keyboardStartsOn(field);
 
   using Handler = void (PhraseEditor::*)(QPushButton&);
   const auto button = [this](dialogs::ControlRef<QPushButton>& ref, const QRect& bounds,

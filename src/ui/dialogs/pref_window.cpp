@@ -55,6 +55,7 @@ void PrefWindow::CreateControls0() {
   menu->addItem(QStringLiteral("Unlimited"));
   menu->addItem(QStringLiteral("Throttled"));
   menu->setCurrentIndex(kUnlimited);
+  keyboardStartsOn(menu);
 }
 
 void PrefWindow::ThrottlePopUpMenu_Open(QComboBox& menu) {

@@ -7,39 +7,31 @@
 
 namespace dialogs {
 
-namespace {
-
-// How many UTF-16 units the character ending at `end` takes: 2 for a whole
-// surrogate pair, else 1 (half a pair alone counts as a character of its own).
-int unitsOfCharacterBefore(const QString& text, int end) {
-  const bool pair =
-      end >= 2 && text.at(end - 1).isLowSurrogate() && text.at(end - 2).isHighSurrogate();
-  return pair ? 2 : 1;
-}
-
-// Half a surrogate pair just before `end`: a field's own length limit may cut
-// a pasted character there.
-bool halfCharacterBefore(const QString& text, int end) {
-  if (end < 1 || !text.at(end - 1).isSurrogate()) return false;
-  return unitsOfCharacterBefore(text, end) == 1;
-}
-
-}  // namespace
-
 SlotTextValidator::SlotTextValidator(int slotBytes, QObject* parent)
     : QValidator(parent), slotBytes_(slotBytes) {}
 
 QValidator::State SlotTextValidator::validate(QString& input, int& pos) const {
   pos = qBound(0, pos, int(input.size()));
-  while (pos > 0 && (halfCharacterBefore(input, pos) || !ZTMod::textFitsSlot(input, slotBytes_))) {
-    const int units = unitsOfCharacterBefore(input, pos);
-    input.remove(pos - units, units);
-    pos -= units;
-  }
+  if (ZTMod::textFitsSlot(input, slotBytes_)) return Acceptable;
+
+  const QList<ZTMod::SlotCharacter> characters = ZTMod::slotCharacters(input);
+  const auto startOf = [&characters](qsizetype i) { return i > 0 ? characters[i - 1].end : 0; };
+  // The characters before the cursor; one the cursor stands inside (an
+  // accent put before the letter it belongs to) counts among them.
+  qsizetype before = 0;
+  while (before < characters.size() && startOf(before) < pos) ++before;
+  int total = 0;
+  for (const ZTMod::SlotCharacter& c : characters) total += c.bytes;
+
+  // Those before the cursor go, last first, until the text fits.
+  qsizetype kept = before;
+  while (kept > 0 && total > slotBytes_) total -= characters[--kept].bytes;
   // Text after the cursor that does not fit on its own goes from its end.
-  while (!ZTMod::textFitsSlot(input, slotBytes_)) {
-    input.chop(unitsOfCharacterBefore(input, int(input.size())));
-  }
+  qsizetype last = characters.size();
+  while (last > before && total > slotBytes_) total -= characters[--last].bytes;
+
+  input = input.left(startOf(kept)) + input.mid(startOf(before), startOf(last) - startOf(before));
+  pos = int(startOf(kept));
   return Acceptable;
 }
 

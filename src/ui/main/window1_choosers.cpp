@@ -108,8 +108,10 @@ void Window1::postprefs() {
   setWidth(ps.windowwidth);
   setHeight(ps.windowheight);
   // The panes show the values just applied from here on, the new game's
-  // animation included: the sizes set above have no chooser here that would
-  // repaint their panes.
+  // animation included: the design and the game kind have no chooser here
+  // that would repaint their panes.
   ControlBackgroundCanvas()->invalidate();
+  // The menus show the settings from the start, before any menu opens.
+  updatethemenus();
   donewgame(ps.numpaddles);
 }

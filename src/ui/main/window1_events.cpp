@@ -62,9 +62,9 @@ void Window1::BindWindowEvents() {
 }
 
 void Window1::Event_EnableMenuItems() {
-  // While the game runs, the opening only pauses it; the next opening then
-  // brings the marks in line.
-  if (ui::pauseIfRunning(*this)) return;
+  // A running game pauses; the marks then show the settings in use, at this
+  // opening as at every other.
+  ui::pauseIfRunning(*this);
   updatethemenus();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -41,10 +42,12 @@
 //     ZTMod::ps.setStringValue(bytes);  // shorter: zero-filled; longer: cut
 //
 // Text slots hold UTF-8 bytes, zero-filled after the text. A text that does
-// not fit keeps the longest prefix of whole characters; reading stops at the
-// first zero byte or the slot's end, and invalid bytes read as U+FFFD.
+// not fit keeps the longest prefix of whole characters as a player sees them
+// (grapheme clusters: a letter with its accents, a flag); reading stops at
+// the first zero byte or the slot's end, and invalid bytes read as U+FFFD.
 // textFitsSlot tells whether a text is kept whole, for the fields where the
-// player types it.
+// player types it; slotCharacters cuts a text into what the slot keeps or
+// drops whole.
 namespace ZTMod {
 
 // A 1-byte Boolean field: 0 false, 1 true. Kept as the raw byte so that a
@@ -58,6 +61,17 @@ void writeTextSlot(char* slot, int width, const QString& text);
 
 // True when a slot of `width` bytes keeps the whole text.
 bool textFitsSlot(const QString& text, int width);
+
+// One character as a player sees it: where it ends in the text, in UTF-16
+// units, and how many bytes a slot gives it.
+struct SlotCharacter {
+  qsizetype end = 0;
+  int bytes = 0;
+};
+
+// The text's characters as a player sees them, in order; a slot keeps each
+// whole or not at all.
+QList<SlotCharacter> slotCharacters(const QString& text);
 
 // One fixed-width text slot of Width bytes.
 template <int Width>

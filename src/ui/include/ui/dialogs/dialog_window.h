@@ -60,6 +60,9 @@ class DialogWindow : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Puts the keyboard on its control (keyboardStartsOn), with its focus
+  // shown from the start.
+  void showEvent(QShowEvent* event) override;
 
   // A modal window belongs to the main window while there is one, so that it
   // stays in front of it and goes with it; a window shown beside the main
@@ -78,6 +81,10 @@ class DialogWindow : public QDialog {
     remember(control, bounds);
     return control;
   }
+
+  // The control the keyboard starts on when the window shows: its first
+  // field, or else its default button.
+  void keyboardStartsOn(QWidget* control);
 
   // A list whose rows are the player's own text: a long row is cut short,
   // and the rows do not make the window grow as captions do (fitToFont).
@@ -116,6 +123,7 @@ class DialogWindow : public QDialog {
 
   bool released_ = false;
   QList<Made> made_;
+  QPointer<QWidget> keyboardStart_;
 };
 
 // Names the window that modal windows belong to: `owner` is asked each time

@@ -29,8 +29,8 @@ class GetHighNameWindow : public dialogs::DialogWindow,
   // True for 1 to 15 characters of which at least one is not a space.
   static bool checkhightext(const QString& s);
   // `wanted` as the name field would keep it if it were pasted there: cut
-  // at the field's length and within the record's slot, never inside a
-  // character. Empty when what is left would not be accepted.
+  // to what the record's slot keeps, never inside a character. Empty when
+  // what is left would not be accepted.
   static QString acceptableName(const QString& wanted);
 
   QPushButton* PushButton2() const { return pushButton2_.get(); }
@@ -45,6 +45,10 @@ class GetHighNameWindow : public dialogs::DialogWindow,
 
   // No way out but OK: Escape and a close request end here.
   void reject() override;
+
+ protected:
+  // The window manager is asked to offer no close, minimise or maximise.
+  void showEvent(QShowEvent* event) override;
 
  private:
   friend class dialogs::SingleInstance<GetHighNameWindow>;

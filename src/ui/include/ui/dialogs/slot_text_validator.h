@@ -13,8 +13,12 @@ namespace dialogs {
 // whole (ZTMod::textFitsSlot), so that the field shows what the record will
 // hold. What is typed or pasted is cut at the character that would not fit:
 // the characters before the cursor go, last first, until the text fits; the
-// text after the cursor stays. A character is never split. No other rule:
-// blanks stay, and any character is taken.
+// text after the cursor stays. Characters are those a player sees
+// (ZTMod::slotCharacters): a letter goes with its accents, a flag whole. No
+// other rule: blanks stay, and any character is taken. The field itself
+// needs no length limit of its own: a slot's bytes are never fewer than the
+// UTF-16 units of the text it keeps, and a limit counted in units would cut
+// a pasted text inside a character before this validator sees it.
 class SlotTextValidator : public QValidator {
   Q_OBJECT
 
