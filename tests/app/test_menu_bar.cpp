@@ -69,6 +69,10 @@ const QStringList kMarked = {
     "PaddleTiny",         "PaddleSmall",        "PaddleLarge",        "PaddleHuge",
     "BallTiny",           "BallSmall",          "BallLarge",          "BallHuge"};
 
+// The items whose shortcut does not repeat while it is held.
+const QStringList kOnceWhenHeld = {"FileNew1PaddleGame", "FileNew2PaddleGame",
+                                   "FileNew4PaddleGame"};
+
 QAction::MenuRole roleOf(const QString& kind) {
   if (kind == "quit item") return QAction::QuitRole;
   if (kind == "about item") return QAction::AboutRole;
@@ -132,6 +136,8 @@ class MenuBarTest : public QObject {
     QCOMPARE(a->shortcut(), QKeySequence(shortcut));
     if (!a->isSeparator()) QCOMPARE(a->menuRole(), roleOf(kind));
     QCOMPARE(a->isCheckable(), kMarked.contains(name));
+    // A held key starts one new game, not one per repeat of the key.
+    QCOMPARE(a->autoRepeat(), !kOnceWhenHeld.contains(name));
     QVERIFY(!a->isChecked());
     QVERIFY(a->isVisible());
     QVERIFY(a->isEnabled());

@@ -87,6 +87,28 @@ class GetHighNameWindowTest : public QObject {
     QCOMPARE(GetHighNameWindow::checkhightext(text), accepted);
   }
 
+  // A name from elsewhere (the account's, at a close) as the field would
+  // keep it: whole characters within the record's 15 bytes, or nothing when
+  // what is left would not be accepted.
+  void acceptableName_data() {
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("short") << QStringLiteral("Zed") << QStringLiteral("Zed");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("blanks") << QStringLiteral("   ") << QString();
+    QTest::newRow("long") << QStringLiteral("Alexander Hamilton")
+                          << QStringLiteral("Alexander Hamil");
+    QTest::newRow("accents to 15 bytes") << QStringLiteral("Zo\u00eb \u00c5ngstr\u00f6m-Berg")
+                                         << QStringLiteral("Zo\u00eb \u00c5ngstr\u00f6m");
+    QTest::newRow("a combining accent that does not fit")
+        << QStringLiteral("abcdefghijklmne\u0301") << QStringLiteral("abcdefghijklmn");
+  }
+  void acceptableName() {
+    QFETCH(QString, wanted);
+    QFETCH(QString, kept);
+    QCOMPARE(GetHighNameWindow::acceptableName(wanted), kept);
+  }
+
   // A rejected name beeps and leaves the dialog open with its text; an
   // accepted one, leading blank included, is stored as typed.
   void okKeepsTheDialogUntilTheNameIsAcceptable() {

@@ -259,6 +259,96 @@ class RunControlTest : public QObject {
     QCOMPARE(w.MessageText, kClick);
   }
 
+  // What is left of a tick after a wait that ended with the game paused (a
+  // pane clicked during it) waits until play resumes: the ball stands, no
+  // paddle is asked, no ball is lost, whatever the paddle did meanwhile.
+  void aPauseDuringAWaitHoldsTheRestOfTheTick_data() {
+    QTest::addColumn<bool>("newField");
+    QTest::newRow("the first serve") << false;
+    QTest::newRow("a new field at the paddle's line") << true;
+  }
+  void aPauseDuringAWaitHoldsTheRestOfTheTick() {
+    QFETCH(bool, newField);
+    GameFixture f;
+    Window1& w = f.window();
+    if (newField) {
+      f.serve();
+      w.numballs = 3;
+      pelloria::test::forEachBrick([&w](int row, int column) { w.BrickHit(row, column) = 1; });
+      w.bricks = 0;
+      w.ydir = 1;
+      w.ypos = w.pdltop - w.theballsize - 1;
+      w.BallRect = {w.xpos, w.ypos, w.theballsize, w.theballsize};
+      w.xpaddle = w.xpos - 20;  // under the ball
+    } else {
+      f.enter(RunState::Running);
+    }
+    const std::int64_t paddleUnder = w.xpaddle;
+    f.platform.audio.played.clear();
+    int passes = 0;
+    f.platform.clock.whilePassing = [&] {
+      if (++passes != 3) return;
+      QTest::mouseClick(w.SpeedIndicator(), Qt::LeftButton);
+      w.xpaddle = 2;  // the paddle went along with the pointer
+    };
+    f.platform.clock.advance(1);
+    f.tick();
+    f.platform.clock.whilePassing = nullptr;
+
+    QVERIFY(passes > 3);
+    QCOMPARE(w.goflag, qint64(0));
+    QCOMPARE(w.MessageText, kClick);
+    QVERIFY(w.playSequence().waiting());
+    const std::int64_t y = w.ypos;
+    const qint64 reserve = w.numballs;
+    for (int i = 0; i < 10; ++i) {
+      f.platform.clock.advance(1);
+      f.tick();
+    }
+    QCOMPARE(w.ypos, y);
+    QCOMPARE(w.numballs, reserve);
+    QVERIFY(!f.platform.audio.played.contains(QStringLiteral("loseball.wav")));
+    QVERIFY(!f.platform.audio.played.contains(QStringLiteral("hitpaddle.wav")));
+    QVERIFY(!w.MyTimer()->pending());  // nothing to do until the player clicks
+
+    // Play resumes where it stood, the paddle back under the ball.
+    w.xpaddle = paddleUnder;
+    f.clickGameArea();
+    f.platform.clock.advance(1);
+    f.tick();
+    QVERIFY(!w.playSequence().waiting());
+    QCOMPARE(w.numballs, reserve);
+    if (newField) {
+      QCOMPARE(f.platform.audio.played.count(QStringLiteral("hitpaddle.wav")), 1);
+      QCOMPARE(w.ydir, qint64(-1));
+    } else {
+      QCOMPARE(w.ypos, y - 9);  // the first step, three pixels at speed 3
+    }
+  }
+
+  // The serve clears the change flags once its animation is over: a setting
+  // chosen during the animation (the game paused there) does not mark the
+  // game's entry; one chosen after the serve does.
+  void aSettingChosenDuringTheFirstServeDoesNotMarkTheGame() {
+    GameFixture f;
+    Window1& w = f.window();
+    f.enter(RunState::Running);
+    int passes = 0;
+    f.platform.clock.whilePassing = [&] {
+      if (++passes != 60) return;
+      QTest::mouseClick(w.SpeedIndicator(), Qt::LeftButton);  // pauses
+      QTest::mouseClick(w.SpeedIndicator(), Qt::LeftButton);  // a new speed
+    };
+    f.platform.clock.advance(1);
+    f.tick();
+    f.platform.clock.whilePassing = nullptr;
+    QVERIFY(passes > 60);
+    QVERIFY(!w.speedchangeflag);
+
+    QTest::mouseClick(w.BallSizeIndicator(), Qt::LeftButton);
+    QVERIFY(w.ballchangeflag);
+  }
+
   void theServeAnimationTakesItsTicks() {
     GameFixture f;
     Window1& w = f.window();

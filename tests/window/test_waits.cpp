@@ -6,6 +6,9 @@
 // touches afterwards; a finished game stays finished, and what it earned is
 // filed and shown as that game's; a close ends everything at once, opens no
 // window and ends the run with 0.
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -13,11 +16,13 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
+#include <algorithm>
 
 #include "app/pelloria_pro.h"
 #include "app/zt_mod.h"
 #include "game/motion_math.h"
 #include "game/run_control.h"
+#include "game/steps.h"
 #include "support/extra_ball_flags.h"
 #include "support/game_fixture.h"
 #include "support/game_kind_icon.h"
@@ -87,6 +92,15 @@ Snapshot snapshot(Window1& w, const QStringList& played) {
     s.hits.append(w.BrickHit(row, column));
   });
   return s;
+}
+
+// The account's name as the system's user record gives it: the full name,
+// else the login name.
+QString accountName() {
+  const passwd* record = getpwuid(getuid());
+  if (!record) return QString::fromLocal8Bit(qgetenv("USER"));
+  const QString full = QString::fromLocal8Bit(record->pw_gecos).section(QLatin1Char(','), 0, 0);
+  return full.trimmed().isEmpty() ? QString::fromLocal8Bit(record->pw_name) : full.trimmed();
 }
 
 int mainWindowsAlive() {
@@ -383,6 +397,115 @@ class WaitsTest : public QObject {
                       : act == Act::PaneClick && !running ? kSpeedBefore + 1
                                                           : kSpeedBefore;
     QCOMPARE(ZTMod::ps.speedchoice, speed);
+  }
+
+  // New Game commands that arrive from the event loop while a new game's
+  // animation waits (a held key, a cat on the keyboard) are each handled
+  // from the top of the loop, not inside the wait: the stack stays where it
+  // was, and only the newest game's animation is left waiting.
+  void manyNewGamesInOneWaitLeaveOneSequence() {
+    GameFixture f;
+    Window1& w = f.window();
+    f.enter(RunState::Paused);
+    QList<quintptr> depths;
+    QObject::connect(w.FileNew1PaddleGame(), &QAction::triggered, &w,
+                     [&] { depths << quintptr(__builtin_frame_address(0)); });
+    w.FileNew1PaddleGame()->trigger();
+    QVERIFY(w.playSequence().waiting());
+    const int framesOfOneAnimation = game::Steps::framesAlive();
+    QVERIFY(framesOfOneAnimation > 0);
+    for (int i = 0; i < 200; ++i) {
+      QMetaObject::invokeMethod(w.FileNew1PaddleGame(), &QAction::trigger, Qt::QueuedConnection);
+    }
+    f.platform.clock.pass();
+    QCOMPARE(depths.size(), 201);
+    const auto [lowest, deepest] = std::minmax_element(depths.begin() + 1, depths.end());
+    QCOMPARE(*deepest - *lowest, quintptr(0));
+    QCOMPARE(game::Steps::framesAlive(), framesOfOneAnimation);
+    QVERIFY(w.playSequence().waiting());
+
+    f.finishWaits();
+    QCOMPARE(game::Steps::framesAlive(), 0);
+    QCOMPARE(w.numballs, qint64(5));
+    QCOMPARE(w.MessageText, w.ClickString);
+    f.clickGameArea();
+    f.tick();
+    QCOMPARE(w.numballs, qint64(4));
+    QCOMPARE(w.MessageText, w.ClickToPauseString);
+  }
+
+  // A close at game over, before the name dialog's OK, files the entry under
+  // a name the dialog would take: what was typed there if it would, else the
+  // name on offer if it would, else the account's name.
+  void aCloseAtGameOverFilesAnAcceptableName_data() {
+    QTest::addColumn<bool>("inTheDialog");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filed");  // empty: the account's name
+    QTest::newRow("in the dialog, a name typed") << true << "Offered"
+                                                 << "Zed"
+                                                 << "Zed";
+    QTest::newRow("in the dialog, blanks typed") << true << "Offered"
+                                                 << "   "
+                                                 << "Offered";
+    QTest::newRow("in the dialog, nothing typed or offered") << true << ""
+                                                             << ""
+                                                             << "";
+    QTest::newRow("in the dialog, blanks typed and offered") << true << " "
+                                                             << "  "
+                                                             << "";
+    QTest::newRow("before the dialog, a name on offer") << false << "Offered"
+                                                        << ""
+                                                        << "Offered";
+    QTest::newRow("before the dialog, blanks on offer") << false << "   "
+                                                        << ""
+                                                        << "";
+    QTest::newRow("before the dialog, nothing on offer") << false << ""
+                                                         << ""
+                                                         << "";
+  }
+  void aCloseAtGameOverFilesAnAcceptableName() {
+    QFETCH(bool, inTheDialog);
+    QFETCH(QString, offered);
+    QFETCH(QString, typed);
+    QFETCH(QString, filed);
+    GameFixture f;
+    const std::shared_ptr<int> closes = f.countCloses();
+    ZTMod::ps.thedefname.Set(offered);
+    Window1& w = f.window();
+    f.serve();
+    w.numballs = 0;
+    w.score = kFinalScore;
+    pelloria::test::setFlags(w, 0xFF);  // its extra balls were given
+    w.lohiscore = 0;
+    ballAtTheBottomLine(w, false);
+
+    ModalDriver modal;
+    if (inTheDialog) {
+      modal.then([&](QWidget* m) {
+        auto* d = qobject_cast<GetHighNameWindow*>(m);
+        if (!d) return false;
+        d->NameText()->setText(typed);
+        w.close();
+        return true;
+      });
+    } else {
+      int passes = 0;
+      f.platform.clock.whilePassing = [&] {
+        if (++passes == 3) w.close();
+      };
+    }
+    f.platform.clock.advance(1);
+    f.tick();
+    f.platform.clock.whilePassing = nullptr;
+
+    QCOMPARE(*closes, 1);
+    QCOMPARE(modal.pending(), 0);
+    const Entry entry = pelloria::test::entryAt(ZTMod::ps, 0);
+    QCOMPARE(entry.score, kFinalScore);
+    QVERIFY2(GetHighNameWindow::checkhightext(entry.name), qPrintable(entry.name));
+    QCOMPARE(entry.name, filed.isEmpty() ? accountName() : filed);
+    QCOMPARE(pelloria::test::entryAt(ZTMod::ps, 1).score, 0);  // filed once
   }
 };
 
