@@ -13,19 +13,23 @@
 // the map. It needs an X server: `make bench` runs it under
 // xvfb-run. The floor is a Qt Widgets window with a menu bar and nothing
 // else; the game probe starts exactly as the game does, with a fresh
-// preferences folder. The two alternate, run after run. Resident memory is
-// read inside each probe 5 s after its start.
+// preferences folder. The two alternate, run after run. Beside the times,
+// the shared libraries the game has mapped at its first Expose that the
+// floor has not. Resident memory is read inside each probe 5 s after its
+// start.
 //
 // The first sound: from the first play() to the mixer having started the
 // channel, in a fresh process that has not yet loaded the sound module.
 //
-// Goals: the game's start-up within 1.10 x the floor; at most 50 MiB resident.
+// Goals: the game's start-up within 1.10 x the floor, with no shared library at its
+// first Expose that the floor has not mapped; at most 50 MiB resident.
 #include <poll.h>
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -36,7 +40,7 @@
 
 namespace {
 
-constexpr int kRuns = 21;
+constexpr int kRuns = 31;
 constexpr int kSoundRuns = 9;
 constexpr int kMemoryAfterMs = 5000;
 constexpr int kMapTimeoutMs = 30000;
@@ -129,8 +133,9 @@ ProbeRun runProbe(const QString& name, const QStringList& arguments,
 }
 
 struct Start {
-  double mappedMs = -1;   // the X server mapped the window
-  double exposedMs = -1;  // the probe handled its window's first Expose
+  double mappedMs = -1;        // the X server mapped the window
+  double exposedMs = -1;       // the probe handled its window's first Expose
+  QSet<QByteArray> libraries;  // the shared libraries mapped then
 };
 
 // Runs one probe and times it to its window's map and first Expose.
@@ -145,6 +150,7 @@ Start timeToMap(MapWatch& watch, const QString& name) {
     if (words.size() == 2 && words[0] == "exposed") {
       result.exposedMs = (words[1].toLongLong() - run.startedNs) / 1e6;
     }
+    if (words.size() == 2 && words[0] == "library") result.libraries.insert(words[1]);
   }
   return result;
 }
@@ -203,6 +209,7 @@ int main(int argc, char** argv) {
   timeToMap(watch, floor);
   timeToMap(watch, game);
   std::vector<double> floorMs, gameMs, floorExposedMs, gameExposedMs;
+  QSet<QByteArray> floorLibraries, gameLibraries;
   for (int i = 0; i < kRuns; ++i) {
     const Start f = timeToMap(watch, floor);
     const Start g = timeToMap(watch, game);
@@ -210,6 +217,8 @@ int main(int argc, char** argv) {
     gameMs.push_back(g.mappedMs);
     floorExposedMs.push_back(f.exposedMs);
     gameExposedMs.push_back(g.exposedMs);
+    floorLibraries.unite(f.libraries);
+    gameLibraries.unite(g.libraries);
   }
   const long floorKib = residentKib(floor);
   const long gameKib = residentKib(game);
@@ -229,6 +238,12 @@ int main(int argc, char** argv) {
   std::printf("  bare window with a menu bar  %8.1f ms\n", floorExposed);
   std::printf("  the game                     %8.1f ms\n", gameExposed);
   std::printf("  ratio                        %8.2f\n", gameExposed / floorExposed);
+  QList<QByteArray> beyond = (gameLibraries - floorLibraries).values();
+  std::sort(beyond.begin(), beyond.end());
+  std::printf(
+      "shared libraries the game maps at its first Expose and the floor does not (%lld of %lld)\n",
+      static_cast<long long>(beyond.size()), static_cast<long long>(gameLibraries.size()));
+  for (const QByteArray& library : beyond) std::printf("  %s\n", library.constData());
   std::printf("resident memory 5 s after start\n");
   std::printf("  bare window with a menu bar  %8.1f MiB\n", floorKib / 1024.0);
   std::printf("  the game                     %8.1f MiB  (goal <= 50)\n", gameKib / 1024.0);
