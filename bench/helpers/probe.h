@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QTimer>
 #include <QWindow>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,8 +43,16 @@ inline void printLibraries() {
   QList<QByteArray> seen;
   for (const QByteArray& line : maps.readAll().split('\n')) {
     const qsizetype path = line.indexOf('/');
-    if (path < 0 || !line.contains(".so")) continue;
+    if (path < 0) continue;
     const QByteArray library = line.mid(path);
+    // A library's file: name.so or name.so.1.2.3 (not the loader's cache).
+    const QByteArray name = library.mid(library.lastIndexOf('/') + 1);
+    const qsizetype so = name.indexOf(".so");
+    const qsizetype after = so + 3;
+    if (so < 0 || (after < name.size() && (name.at(after) != '.' || after + 1 == name.size() ||
+                                           !std::isdigit(uchar(name.at(after + 1)))))) {
+      continue;
+    }
     if (seen.contains(library)) continue;
     seen.append(library);
     std::printf("library %s\n", library.constData());
