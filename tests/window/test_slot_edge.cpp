@@ -512,7 +512,9 @@ void processUntilSeen(qsizetype count) {
     QCoreApplication::processEvents();
   }
   // What comes from another thread (a later start) may take longer.
-  QTest::qWaitFor([count] { return app().seen.size() >= count; }, 10000);
+  // The test's checks say whether it came.
+  [[maybe_unused]] const bool seen =
+      QTest::qWaitFor([count] { return app().seen.size() >= count; }, 10000);
 }
 
 }  // namespace

@@ -145,7 +145,8 @@ bool exchange(int fd, const QByteArray& request, const QDeadlineTimer& deadline)
 // One later start's connection, closed with the object.
 class Peer final : public QObject {
  public:
-  Peer(int fd, QObject* parent) : QObject(parent), fd(fd), notifier(fd, QSocketNotifier::Read) {}
+  Peer(int socket, QObject* parent)
+      : QObject(parent), fd(socket), notifier(socket, QSocketNotifier::Read) {}
   ~Peer() override {
     notifier.setEnabled(false);
     ::close(fd);
