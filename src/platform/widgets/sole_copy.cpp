@@ -177,8 +177,8 @@ SoleCopy::SoleCopy(const QString& file, const QString& lockFile, const QString& 
 
 SoleCopy::~SoleCopy() {
   if (listenFd_ >= 0) {
-    // Only the socket this copy made: a copy that took over after a hang
-    // may have made the name anew.
+    // Only the socket this copy made: where no lock could be made, a copy
+    // started later may have made the name anew.
     struct stat present {};
     const QByteArray path = QFile::encodeName(socketPath_);
     if (::lstat(path.constData(), &present) == 0 && present.st_dev == socketDevice_ &&
