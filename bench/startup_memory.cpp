@@ -13,19 +13,24 @@
 // the map. It needs an X server: `make bench` runs it under
 // xvfb-run. The floor is a Qt Widgets window with a menu bar and nothing
 // else; the game probe starts exactly as the game does, with a fresh
-// preferences folder. The two alternate, run after run. Resident memory is
-// read inside each probe 5 s after its start.
+// preferences folder. The two alternate, run after run. Beside the times,
+// the shared libraries the game has mapped at its first Expose that the
+// floor has not. Resident memory is read inside each probe 5 s after its
+// start.
 //
 // The first sound: from the first play() to the mixer having started the
 // channel, in a fresh process that has not yet loaded the sound module.
 //
-// Goals: the game's start-up within 1.10 x the floor; at most 50 MiB resident.
+// Goals: the game's start-up within 1.10 x the floor, and without its modules
+// no shared library at its first Expose that the floor has not mapped; at
+// most 50 MiB resident.
 #include <poll.h>
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -36,7 +41,7 @@
 
 namespace {
 
-constexpr int kRuns = 21;
+constexpr int kRuns = 31;
 constexpr int kSoundRuns = 9;
 constexpr int kMemoryAfterMs = 5000;
 constexpr int kMapTimeoutMs = 30000;
@@ -129,22 +134,24 @@ ProbeRun runProbe(const QString& name, const QStringList& arguments,
 }
 
 struct Start {
-  double mappedMs = -1;   // the X server mapped the window
-  double exposedMs = -1;  // the probe handled its window's first Expose
+  double mappedMs = -1;        // the X server mapped the window
+  double exposedMs = -1;       // the probe handled its window's first Expose
+  QSet<QByteArray> libraries;  // the shared libraries mapped then
 };
 
 // Runs one probe and times it to its window's map and first Expose.
-Start timeToMap(MapWatch& watch, const QString& name) {
+Start timeToMap(MapWatch& watch, const QString& name, const QProcessEnvironment& extra = {}) {
   watch.forgetPending();
   long long mapped = -1;
   const ProbeRun run =
-      runProbe(name, {QStringLiteral("0")}, {}, [&] { mapped = watch.nextMapNs(); });
+      runProbe(name, {QStringLiteral("0")}, extra, [&] { mapped = watch.nextMapNs(); });
   Start result;
   if (mapped >= 0) result.mappedMs = (mapped - run.startedNs) / 1e6;
   for (const QList<QByteArray>& words : run.lines) {
     if (words.size() == 2 && words[0] == "exposed") {
       result.exposedMs = (words[1].toLongLong() - run.startedNs) / 1e6;
     }
+    if (words.size() == 2 && words[0] == "library") result.libraries.insert(words[1]);
   }
   return result;
 }
@@ -203,6 +210,7 @@ int main(int argc, char** argv) {
   timeToMap(watch, floor);
   timeToMap(watch, game);
   std::vector<double> floorMs, gameMs, floorExposedMs, gameExposedMs;
+  QSet<QByteArray> floorLibraries, gameLibraries;
   for (int i = 0; i < kRuns; ++i) {
     const Start f = timeToMap(watch, floor);
     const Start g = timeToMap(watch, game);
@@ -210,6 +218,8 @@ int main(int argc, char** argv) {
     gameMs.push_back(g.mappedMs);
     floorExposedMs.push_back(f.exposedMs);
     gameExposedMs.push_back(g.exposedMs);
+    floorLibraries.unite(f.libraries);
+    gameLibraries.unite(g.libraries);
   }
   const long floorKib = residentKib(floor);
   const long gameKib = residentKib(game);
@@ -229,6 +239,24 @@ int main(int argc, char** argv) {
   std::printf("  bare window with a menu bar  %8.1f ms\n", floorExposed);
   std::printf("  the game                     %8.1f ms\n", gameExposed);
   std::printf("  ratio                        %8.2f\n", gameExposed / floorExposed);
+  // The game once more without its sound and speech modules (an empty
+  // folder in their place): what its own code maps beside the toolkit's.
+  // The sound module is loaded on a worker thread at the start animation's
+  // first sound, which comes before the first Expose.
+  QTemporaryDir noModules;
+  QProcessEnvironment silent;
+  silent.insert(QStringLiteral("PELLORIA_PROBE_MODULES"), noModules.path());
+  const QSet<QByteArray> ownLibraries = timeToMap(watch, game, silent).libraries;
+  const auto print = [](const char* title, const QSet<QByteArray>& libraries) {
+    QList<QByteArray> sorted = libraries.values();
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("%s: %lld\n", title, static_cast<long long>(sorted.size()));
+    for (const QByteArray& library : sorted) std::printf("    %s\n", library.constData());
+  };
+  std::printf("shared libraries mapped at the first Expose beyond the floor's %lld\n",
+              static_cast<long long>(floorLibraries.size()));
+  print("  the game without its modules (goal: none)", ownLibraries - floorLibraries);
+  print("  the sound module and what it loads", gameLibraries - floorLibraries - ownLibraries);
   std::printf("resident memory 5 s after start\n");
   std::printf("  bare window with a menu bar  %8.1f MiB\n", floorKib / 1024.0);
   std::printf("  the game                     %8.1f MiB  (goal <= 50)\n", gameKib / 1024.0);

@@ -41,7 +41,7 @@ test_packages=(
 # What is needed, by the libraries' and tools' own names.
 build_needs=(
   "CMake 3.25 or newer, Ninja, a C++20 compiler (GCC 12 or newer), pkg-config"
-  "Qt 6.4 or newer: Core, Gui, Widgets, Network (and Test for the tests)"
+  "Qt 6.4 or newer: Core, Gui, Widgets (and Test for the tests)"
   "SDL2_mixer"
   "flite (with its US English voices)"
   "libjpeg-turbo (libjpeg)"

@@ -13,6 +13,10 @@ int main(int argc, char** argv) {
   probe::install(app, probe::memoryAfterMs(argc, argv));
   // The build tree's media and modules, where the game finds them.
   platform::setResourcesFolder(QStringLiteral(PELLORIA_BUILD_RESOURCES));
-  platform::modules::setFolder(QStringLiteral(PELLORIA_BUILD_MODULES));
+  // PELLORIA_PROBE_MODULES names another folder for them: an empty one
+  // starts the game silent, with only its own code beside the toolkit's.
+  const QString modules = qEnvironmentVariable("PELLORIA_PROBE_MODULES");
+  platform::modules::setFolder(modules.isEmpty() ? QStringLiteral(PELLORIA_BUILD_MODULES)
+                                                 : modules);
   return ui::runPelloriaPro(app);
 }

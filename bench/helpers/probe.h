@@ -5,6 +5,7 @@
 
 // What the start-up probes report to bench/startup_memory.cpp on stdout:
 //   exposed <ns>   the steady clock when the first window was first exposed
+//   library <path> each shared library mapped then (without a time only)
 //   rss_kib <n>    resident memory, read the given time after the start
 // and then the probe quits. Without a time it quits once exposed.
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QObject>
 #include <QTimer>
 #include <QWindow>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +36,29 @@ inline long residentKib() {
   return -1;
 }
 
+// Every shared library the process has mapped, once each.
+inline void printLibraries() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  if (!maps.open(QIODevice::ReadOnly)) return;
+  QList<QByteArray> seen;
+  for (const QByteArray& line : maps.readAll().split('\n')) {
+    const qsizetype path = line.indexOf('/');
+    if (path < 0) continue;
+    const QByteArray library = line.mid(path);
+    // A library's file: name.so or name.so.1.2.3 (not the loader's cache).
+    const QByteArray name = library.mid(library.lastIndexOf('/') + 1);
+    const qsizetype so = name.indexOf(".so");
+    const qsizetype after = so + 3;
+    if (so < 0 || (after < name.size() && (name.at(after) != '.' || after + 1 == name.size() ||
+                                           !std::isdigit(uchar(name.at(after + 1)))))) {
+      continue;
+    }
+    if (seen.contains(library)) continue;
+    seen.append(library);
+    std::printf("library %s\n", library.constData());
+  }
+}
+
 // Notes the first exposure of any window, application-wide.
 class ExposeWatch : public QObject {
  public:
@@ -44,7 +69,11 @@ class ExposeWatch : public QObject {
       if (window && window->isExposed()) {
         std::printf("exposed %lld\n", nowNs());
         std::fflush(stdout);
-        if (quitWhenExposed) std::_Exit(0);
+        if (quitWhenExposed) {
+          printLibraries();
+          std::fflush(stdout);
+          std::_Exit(0);
+        }
         QCoreApplication::instance()->removeEventFilter(this);
       }
     }

@@ -12,7 +12,7 @@ cmake_minimum_required(VERSION 3.25)
 # The tests that must be among them.
 set(expected
   installed_game_uses_installed_files desktop_entry_is_valid metainfo_is_valid licence_reuse_lint
-  x11_repaints_share_no_image_memory audio_server_comes_and_goes)
+  x11_repaints_share_no_image_memory audio_server_comes_and_goes test_desktop_sandbox)
 
 file(REMOVE_RECURSE ${WORK})
 file(GLOB_RECURSE test_files RELATIVE ${BUILD} ${BUILD}/CTestTestfile.cmake)

@@ -10,10 +10,12 @@
 # usage: needs_tools.sh TOOL... -- COMMAND [ARGUMENT...]
 
 # Whether a tool that is installed can work here. strace cannot where the
-# system refuses to trace a process (ptrace), as in many containers.
+# system refuses to trace a process (ptrace), as in many containers; unshare
+# cannot where it refuses an unprivileged user and process-id namespace.
 works() {
   case $1 in
     strace) strace -o /dev/null true > /dev/null 2>&1 ;;
+    unshare) unshare --user --map-root-user --pid --fork --mount-proc true > /dev/null 2>&1 ;;
     *) true ;;
   esac
 }

@@ -20,7 +20,17 @@
 //                               "ready" once it is the modal window
 //   desktop_copy message        changed, then a message box; "ready" once
 //                               it is up
+//   desktop_copy boxes          closes every message box that comes, saying
+//                               "box " and its text; "ready" once the
+//                               window is open and the start-up is over
+//   desktop_copy hung-close     "ready" once the window is open; when it is
+//                               asked to close, "closing", and then it
+//                               hangs, as a close held up by a stalled
+//                               file system would
+#include <unistd.h>
+
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -45,28 +55,43 @@ class PlayerApp : public PelloriaPro {
  public:
   using PelloriaPro::PelloriaPro;
   bool notify(QObject* receiver, QEvent* event) override {
+    if (hangAtTheClose && event->type() == QEvent::Close && receiver == Window1::openInstance()) {
+      say("closing");
+      // Until a signal ends the process.
+      for (;;) ::pause();
+    }
     ++depth;
     const bool handled = PelloriaPro::notify(receiver, event);
     --depth;
     return handled;
   }
   int depth = 0;
+  bool hangAtTheClose = false;
 };
 
 class Player : public QObject {
  public:
   Player(PlayerApp& app, QString mode) : app_(app), mode_(std::move(mode)) {
+    app_.hangAtTheClose = mode_ == QLatin1String("hung-close");
     connect(&poll_, &QTimer::timeout, this, [this] { look(); });
     poll_.start(20);
   }
 
  private:
   void look() {
+    if (mode_ == QLatin1String("boxes")) {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        say(qPrintable(QStringLiteral("box ") + box->text().replace(QLatin1Char('\n'), ' ')));
+        box->accept();
+        return;
+      }
+    }
     Window1* w = Window1::openInstance();
     switch (step_) {
       case Step::Starting: {
         const bool early = mode_ == QLatin1String("ready") || mode_ == QLatin1String("minimised") ||
-                           mode_ == QLatin1String("changed-early");
+                           mode_ == QLatin1String("changed-early") ||
+                           mode_ == QLatin1String("hung-close");
         if (w && w->isVisible() && (early || app_.depth == 1)) act(*w);
         break;
       }
@@ -96,7 +121,8 @@ class Player : public QObject {
 
   void act(Window1& w) {
     step_ = Step::Done;
-    if (mode_ == QLatin1String("ready")) {
+    if (mode_ == QLatin1String("ready") || mode_ == QLatin1String("boxes") ||
+        mode_ == QLatin1String("hung-close")) {
       say("ready");
     } else if (mode_ == QLatin1String("changed") || mode_ == QLatin1String("changed-early")) {
       change(w);

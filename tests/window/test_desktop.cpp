@@ -8,149 +8,37 @@
 // program's own run with a player who acts and says when he is done.
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
-#include <map>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "desktop_copies.h"
 #include "support/test_main.h"
 
 namespace {
 
-// Generous: the tests share the machine with builds and other tests.
-constexpr int kWaitMs = 60000;
+using namespace desktop;
 
-QString program(const char* name) {
-  return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
+// The process's signal masks as the kernel has them: (ignored, caught).
+std::pair<quint64, quint64> signalMasks(qint64 pid) {
+  quint64 ignored = 0;
+  quint64 caught = 0;
+  for (const QByteArray& line : readFile(QStringLiteral("/proc/%1/status").arg(pid)).split('\n')) {
+    if (line.startsWith("SigIgn:")) ignored = line.mid(7).trimmed().toULongLong(nullptr, 16);
+    if (line.startsWith("SigCgt:")) caught = line.mid(7).trimmed().toULongLong(nullptr, 16);
+  }
+  return {ignored, caught};
 }
 
-// A copy of the game running on one preferences folder, with its own
-// runtime folder for the socket.
-class Copy {
- public:
-  Copy(const char* name, const QString& config, const QString& runtime,
-       const QString& mode = QString()) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    // Whatever the machine has, no sound reaches a device.
-    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    process_.setProcessEnvironment(environment);
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // The signals as a desktop's session gives them, whatever this test was
-    // started with (a job in the background ignores Ctrl+C).
-    process_.setChildProcessModifier([] {
-      sigset_t none;
-      sigemptyset(&none);
-      sigprocmask(SIG_SETMASK, &none, nullptr);
-      for (int s : {SIGTERM, SIGINT, SIGHUP}) ::signal(s, SIG_DFL);
-    });
-    process_.start(program(name), mode.isEmpty() ? QStringList() : QStringList{mode});
-  }
-  ~Copy() {
-    if (process_.state() != QProcess::NotRunning) {
-      process_.kill();
-      process_.waitForFinished(kWaitMs);
-    }
-  }
-  Copy(const Copy&) = delete;
-  Copy& operator=(const Copy&) = delete;
-
-  // Reads the copy's lines until `line` comes; false when it ends or the
-  // time is up first.
-  bool says(const QByteArray& line) {
-    QDeadlineTimer deadline(kWaitMs);
-    for (;;) {
-      while (process_.canReadLine()) {
-        const QByteArray said = process_.readLine().trimmed();
-        if (said == line) return true;
-        qWarning("the copy said: %s", said.constData());
-      }
-      if (process_.state() == QProcess::NotRunning || deadline.hasExpired()) return false;
-      process_.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
-    }
-  }
-
-  void send(int signal) { ::kill(static_cast<pid_t>(process_.processId()), signal); }
-
-  // Whether it ended by itself with exit code 0.
-  bool endsWithZero() {
-    if (!process_.waitForFinished(kWaitMs)) return false;
-    return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
-  }
-
-  void kill() {
-    process_.kill();
-    process_.waitForFinished(kWaitMs);
-  }
-
- private:
-  QProcess process_;
-};
-
-// What a folder holds: each entry's bytes and modification time.
-using Contents = std::map<QString, std::pair<QByteArray, QDateTime>>;
-Contents contentsOf(const QString& folder) {
-  Contents contents;
-  const QDir dir(folder);
-  for (const QFileInfo& entry :
-       dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-    QFile file(entry.filePath());
-    QByteArray bytes;
-    if (entry.isFile() && file.open(QIODevice::ReadOnly)) bytes = file.readAll();
-    contents[entry.fileName()] = {bytes, entry.lastModified()};
-  }
-  return contents;
+quint64 bit(int signal) {
+  return quint64(1) << (signal - 1);
 }
-
-QStringList namesIn(const QString& folder) {
-  return QDir(folder).entryList(
-      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-void writeFile(const QString& path, const QByteArray& bytes, int ageInSeconds = 0) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-  file.close();
-  if (ageInSeconds > 0) {
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageInSeconds),
-                             QFileDevice::FileModificationTime));
-  }
-}
-
-std::int32_t int32At(const QByteArray& bytes, int offset) {
-  return qFromLittleEndian<std::int32_t>(bytes.constData() + offset);
-}
-
-QByteArray readFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Scratch folders for a test: preferences folders and a runtime folder that
-// only the user may enter, as the desktop's session gives it.
-struct Scratch {
-  Scratch() {
-    QDir().mkpath(config());
-    QDir().mkpath(runtime());
-    ::chmod(QFile::encodeName(runtime()).constData(), 0700);
-  }
-  QString config(int n = 1) const { return dir.filePath(QStringLiteral("config%1").arg(n)); }
-  QString runtime() const { return dir.filePath(QStringLiteral("run")); }
-  QString prefs(int n = 1) const { return config(n) + QStringLiteral("/PelloriaPro2Prefs"); }
-  QTemporaryDir dir;
-};
 
 }  // namespace
 
@@ -166,29 +54,27 @@ class DesktopTest : public QObject {
   void aSecondStartShowsTheFirstAndChangesNothing() {
     QFETCH(bool, throughALink);
     Scratch s;
-    Copy first("desktop_copy", s.config(), s.runtime(), QStringLiteral("minimised"));
+    Copy first("desktop_copy", s.config(), s.runtime(), {.mode = "minimised"});
     QVERIFY(first.says("ready"));
     // The user's own copy, and a save killed an hour ago, which a start
     // would remove.
     writeFile(s.config() + QStringLiteral("/PelloriaPro2Prefs.backup"), "mine");
     writeFile(s.config() + QStringLiteral("/PelloriaPro2Prefs.~saving~aB3xYz"), "left", 3600);
     // A copy that has run for an hour still holds its lock.
-    QFile lock(s.prefs() + QStringLiteral(".~running~"));
+    QFile lock(s.lock());
     QVERIFY(lock.open(QIODevice::ReadWrite));
     QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                              QFileDevice::FileModificationTime));
     lock.close();
     const Contents before = contentsOf(s.config());
     QCOMPARE(before.count(QStringLiteral("PelloriaPro2Prefs")), 1u);
-    // The socket is the user's alone, in the runtime folder.
+    // The lock names the copy's process.
+    QCOMPARE(readFile(s.lock()), QByteArray::number(first.pid()) + '\n');
+    // The socket lies in the runtime folder.
     const QStringList sockets = namesIn(s.runtime());
     QCOMPARE(sockets.size(), 1);
     QVERIFY2(sockets.first().startsWith(QLatin1String("pelloria-pro-")),
              qPrintable(sockets.first()));
-    const QFileInfo socket(s.runtime() + QLatin1Char('/') + sockets.first());
-    QCOMPARE(socket.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                     QFileDevice::ReadOther | QFileDevice::WriteOther),
-             QFileDevice::Permissions());
 
     QString config = s.config();
     if (throughALink) {
@@ -215,10 +101,10 @@ class DesktopTest : public QObject {
     Copy killed("desktop_copy", s.config(), s.runtime());
     QVERIFY(killed.says("ready"));
     killed.kill();
-    QVERIFY(QFileInfo::exists(s.prefs() + QStringLiteral(".~running~")));
+    QVERIFY(QFileInfo::exists(s.lock()));
     QCOMPARE(namesIn(s.runtime()).size(), 1);
 
-    Copy next("desktop_copy", s.config(), s.runtime(), QStringLiteral("minimised"));
+    Copy next("desktop_copy", s.config(), s.runtime(), {.mode = "minimised"});
     QVERIFY(next.says("ready"));
     Copy third("pelloria-pro", s.config(), s.runtime());
     QVERIFY(third.endsWithZero());
@@ -227,19 +113,105 @@ class DesktopTest : public QObject {
     QVERIFY(next.endsWithZero());
   }
 
-  void copiesOnDifferentFoldersBothRun() {
+  // Each start reaches the copy on its own folder, also when the other
+  // copy began to listen later.
+  void copiesOnDifferentFoldersKeepApart() {
     Scratch s;
     QVERIFY(QDir().mkpath(s.config(2)));
-    Copy one("desktop_copy", s.config(1), s.runtime());
-    Copy two("desktop_copy", s.config(2), s.runtime());
+    Copy one("desktop_copy", s.config(1), s.runtime(), {.mode = "minimised"});
     QVERIFY(one.says("ready"));
+    Copy two("desktop_copy", s.config(2), s.runtime(), {.mode = "minimised"});
     QVERIFY(two.says("ready"));
+    QCOMPARE(namesIn(s.runtime()).size(), 2);
+    QVERIFY(Copy("pelloria-pro", s.config(1), s.runtime()).endsWithZero());
+    QVERIFY(one.says("shown"));
+    QVERIFY(Copy("pelloria-pro", s.config(2), s.runtime()).endsWithZero());
+    QVERIFY(two.says("shown"));
     one.send(SIGTERM);
     two.send(SIGTERM);
     QVERIFY(one.endsWithZero());
     QVERIFY(two.endsWithZero());
     QCOMPARE(readFile(s.prefs(1)).size(), 6607);
     QCOMPARE(readFile(s.prefs(2)).size(), 6607);
+  }
+
+  // Stopped (SIGSTOP), the copy that holds the file takes the request but
+  // never answers: the start says so in a box and on stderr, ends with 1,
+  // and leaves the folder as it was.
+  void aCopyThatDoesNotAnswerIsNamed() {
+    Scratch s;
+    Copy first("desktop_copy", s.config(), s.runtime());
+    QVERIFY(first.says("ready"));
+    first.send(SIGSTOP);
+    const Contents before = contentsOf(s.config());
+
+    Copy second("desktop_copy", s.config(), s.runtime(), {.mode = "boxes", .keepErrors = true});
+    const QByteArray message =
+        "Pelloria Pro is already running with the preferences in \"" +
+        QFile::encodeName(s.prefs()) + "\" (process " + QByteArray::number(first.pid()) +
+        "), and it does not answer. Wait for it, or end it, before you start the game again.";
+    QCOMPARE(second.saysStartingWith("box "), "box " + message);
+    QCOMPARE(second.end(), (Copy::End{true, false, 1}));
+    QVERIFY2(second.errors().contains(message + '\n'), "the message on stderr");
+    QVERIFY(contentsOf(s.config()) == before);
+
+    first.send(SIGCONT);
+    first.send(SIGTERM);
+    QVERIFY(first.endsWithZero());
+  }
+
+  // With no runtime folder the socket goes into a folder of the user's own
+  // in the temporary folder, which other users share: only into one that
+  // is the user's alone. Without one, the lock still keeps a second copy
+  // out, and that start gets no answer.
+  void withoutARuntimeFolderTheSocketStaysPrivate_data() {
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("nothing there yet") << "";
+    QTest::newRow("a folder open to others") << "open";
+    QTest::newRow("a link to a folder") << "link";
+  }
+  void withoutARuntimeFolderTheSocketStaysPrivate() {
+    QFETCH(QString, planted);
+    Scratch s;
+    const QString temporary = s.dir.filePath(QStringLiteral("tmp"));
+    const QString elsewhere = s.dir.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(temporary));
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString own = temporary + QStringLiteral("/pelloria-pro-%1").arg(::geteuid());
+    if (planted == QLatin1String("open")) {
+      QVERIFY(QDir().mkpath(own));
+      QVERIFY(::chmod(QFile::encodeName(own).constData(), 0777) == 0);
+    } else if (planted == QLatin1String("link")) {
+      QVERIFY(QFile::link(elsewhere, own));
+    }
+    Copy first("desktop_copy", s.config(), QString(),
+               {.mode = "minimised", .temporary = temporary});
+    QVERIFY(first.says("ready"));
+
+    // Directly in the temporary folder: only folders of the user's alone,
+    // and what was planted.
+    for (const QFileInfo& entry : QDir(temporary).entryInfoList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+      if (!planted.isEmpty() && entry.fileName() == QFileInfo(own).fileName()) continue;
+      struct stat info {};
+      QVERIFY(::lstat(QFile::encodeName(entry.filePath()).constData(), &info) == 0);
+      QVERIFY2(S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0,
+               qPrintable(entry.fileName()));
+    }
+    if (planted.isEmpty()) {
+      QCOMPARE(namesIn(own).size(), 1);
+      QVERIFY(Copy("pelloria-pro", s.config(), QString(), {.temporary = temporary}).endsWithZero());
+      QVERIFY(first.says("shown"));
+    } else {
+      QCOMPARE(namesIn(own), QStringList());
+      QCOMPARE(namesIn(elsewhere), QStringList());
+      Copy second("desktop_copy", s.config(), QString(), {.mode = "boxes", .temporary = temporary});
+      QVERIFY(second.saysStartingWith("box ").contains("does not answer"));
+      QCOMPARE(second.end(), (Copy::End{true, false, 1}));
+    }
+    first.send(SIGTERM);
+    QVERIFY(first.endsWithZero());
+    if (planted.isEmpty()) QCOMPARE(namesIn(own), QStringList());
   }
 
   // The player clicked the speed pane (Fast to Faster) and moved the
@@ -267,7 +239,7 @@ class DesktopTest : public QObject {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
       QVERIFY(QDir().mkpath(s.config(int(i))));
       copies.push_back(std::make_unique<Copy>("desktop_copy", s.config(int(i)), s.runtime(),
-                                              QString::fromLatin1(cases[i].mode)));
+                                              Options{.mode = QString::fromLatin1(cases[i].mode)}));
     }
     for (std::size_t i = 0; i < std::size(cases); ++i) {
       QVERIFY2(copies[i]->says("ready"), cases[i].name);
@@ -292,6 +264,76 @@ class DesktopTest : public QObject {
                                                                  .arg(offset)));
       }
     }
+  }
+
+  // Started under nohup, the game leaves SIGHUP ignored; otherwise it
+  // catches all three. As the kernel has it for the running process.
+  void theSignalsCaughtAreThoseNotIgnoredAtStart_data() {
+    QTest::addColumn<bool>("underNohup");
+    QTest::newRow("as a session starts it") << false;
+    QTest::newRow("under nohup") << true;
+  }
+  void theSignalsCaughtAreThoseNotIgnoredAtStart() {
+    QFETCH(bool, underNohup);
+    Scratch s;
+    Copy copy("desktop_copy", s.config(), s.runtime(), {.ignoreHangUp = underNohup});
+    QVERIFY(copy.says("ready"));
+    const auto [ignored, caught] = signalMasks(copy.pid());
+    QCOMPARE(caught & (bit(SIGTERM) | bit(SIGINT)), bit(SIGTERM) | bit(SIGINT));
+    QCOMPARE(bool(caught & bit(SIGHUP)), !underNohup);
+    QCOMPARE(bool(ignored & bit(SIGHUP)), underNohup);
+    copy.send(SIGTERM);
+    QVERIFY(copy.endsWithZero());
+  }
+
+  // A folder where the preferences file goes: the start's save fails (its
+  // box is answered), and so does the save at the signal's close, which
+  // opens no box: one line on stderr, exit code 1, the folder untouched.
+  void aFailedSaveAtAnEndSignalEndsTheRunAtOnce_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+  }
+  void aFailedSaveAtAnEndSignalEndsTheRunAtOnce() {
+    QFETCH(int, signal);
+    Scratch s;
+    QVERIFY(QDir().mkpath(s.prefs()));
+    Copy copy("desktop_copy", s.config(), s.runtime(), {.mode = "boxes", .keepErrors = true});
+    const QByteArray failure = "Your preferences and high scores could not be saved to \"" +
+                               QFile::encodeName(s.prefs()) + "\": ";
+    QVERIFY(copy.saysStartingWith("box ").startsWith("box " + failure));
+    QVERIFY(copy.says("ready"));
+    // The lock goes with the copy; all else stays as it was.
+    Contents before = contentsOf(s.config());
+    QCOMPARE(before.erase(QStringLiteral("PelloriaPro2Prefs.~running~")), 1u);
+    copy.send(signal);
+    QCOMPARE(copy.end(), (Copy::End{true, false, 1}));
+    const QList<QByteArray> lines = copy.errors().split('\n');
+    QCOMPARE(std::count_if(lines.begin(), lines.end(),
+                           [&](const QByteArray& line) { return line.startsWith(failure); }),
+             1);
+    QCOMPARE(copy.saysStartingWith("box "), QByteArray());
+    QVERIFY(contentsOf(s.config()) == before);
+  }
+
+  // The first signal's close hangs; a second signal ends the process at
+  // once, by that signal.
+  void aSecondSignalEndsAHungClose_data() {
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("Ctrl+C twice") << SIGINT << SIGINT;
+    QTest::newRow("SIGTERM, then SIGHUP") << SIGTERM << SIGHUP;
+  }
+  void aSecondSignalEndsAHungClose() {
+    QFETCH(int, first);
+    QFETCH(int, second);
+    Scratch s;
+    Copy copy("desktop_copy", s.config(), s.runtime(), {.mode = "hung-close"});
+    QVERIFY(copy.says("ready"));
+    copy.send(first);
+    QVERIFY(copy.says("closing"));
+    copy.send(second);
+    QCOMPARE(copy.end(), (Copy::End{true, true, second}));
   }
 };
 

@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -250,6 +251,9 @@ struct Scene {
   // Gone before the scratch folder that holds the lock.
   std::unique_ptr<platform::EndSignals> endSignals;
   std::unique_ptr<platform::SoleCopy> soleCopy;
+  // A later start, which waits for this copy's answer; joined first.
+  std::jthread laterStart;
+  QString lockedFile() const { return scratch.filePath(QStringLiteral("PelloriaPro2Prefs")); }
 
   Window1& window() { return f.window(); }
   // From now on every save fails: the preferences folder's parent is a file.
@@ -365,17 +369,22 @@ std::vector<Place> places() {
       // A later start on the same file asks this copy to show itself.
       {"a later start's request", tripAt("showRequest"),
        [](Scene& s) {
-         const QString file = s.scratch.filePath(QStringLiteral("PelloriaPro2Prefs"));
          s.soleCopy = std::make_unique<platform::SoleCopy>(
-             file, file + QStringLiteral(".~running~"), QStringLiteral("pelloria-pro"));
-         s.soleCopy->onShowRequest = [] { tripwire().at("showRequest"); };
-         QVERIFY(s.soleCopy->claim());
+             s.lockedFile(), s.lockedFile() + QStringLiteral(".~running~"),
+             QStringLiteral("pelloria-pro"));
+         s.soleCopy->onShowRequest = [](const platform::ActivationToken&) {
+           tripwire().at("showRequest");
+         };
+         QCOMPARE(s.soleCopy->claim(), platform::SoleCopy::Claim::Ours);
        },
        [](Scene& s) {
-         const QString file = s.scratch.filePath(QStringLiteral("PelloriaPro2Prefs"));
-         platform::SoleCopy later(file, file + QStringLiteral(".~running~"),
-                                  QStringLiteral("pelloria-pro"));
-         QVERIFY(!later.claim());
+         // On a thread of its own: it waits for the answer, which this
+         // event loop gives.
+         s.laterStart = std::jthread([file = s.lockedFile()] {
+           platform::SoleCopy later(file, file + QStringLiteral(".~running~"),
+                                    QStringLiteral("pelloria-pro"));
+           later.claim();
+         });
        },
        false},
   };
@@ -499,6 +508,10 @@ void processUntilSeen(qsizetype count) {
   for (int pass = 0; pass < 10 && app().seen.size() < count; ++pass) {
     QCoreApplication::processEvents();
   }
+  // What comes from another thread (a later start) may take longer.
+  // The test's checks say whether it came.
+  [[maybe_unused]] const bool seen =
+      QTest::qWaitFor([count] { return app().seen.size() >= count; }, 10000);
 }
 
 }  // namespace

@@ -425,6 +425,9 @@ class StartupTest : public QObject {
     QTest::newRow("before the start-up") << "before" << 0 << false;
     QTest::newRow("with the window open") << "open" << 0 << true;
     QTest::newRow("while the last-chance box shows") << "error" << 1 << false;
+    // A folder where the file goes: no box waits for a click that a logout
+    // never gives; the run ends with 1 after the close's own quit.
+    QTest::newRow("with the window open, the save failing") << "failing" << 1 << false;
   }
   // The record in memory holds a speed the file does not.
   void anEndRequestEndsTheRunAsQuitDoes() {
@@ -445,7 +448,8 @@ class StartupTest : public QObject {
       ui::startPelloriaPro(app());
       QVERIFY(QFile::remove(prefsPath()));  // the defaults the start wrote
       ZTMod::ps.speedchoice = 4;
-      if (when == "open") {
+      if (when == "open" || when == "failing") {
+        if (when == "failing") QVERIFY(QDir().mkpath(prefsPath()));
         ui::endAsQuitDoes(app());
         QVERIFY(!Window1::openInstance());
       } else {
@@ -453,9 +457,15 @@ class StartupTest : public QObject {
         raiseInAnEvent([] { throw platform::IOException(); });
       }
     }
-    QVERIFY(!app().exitCodes.isEmpty());
-    QCOMPARE(app().exitCodes, QList<int>(app().exitCodes.size(), exitCode));
-    QCOMPARE(QFileInfo::exists(prefsPath()), saved);
+    if (when == "failing") {
+      QCOMPARE(app().exitCodes, (QList<int>{0, exitCode}));
+      QCOMPARE(f.platform.alerts.messages, QStringList());
+      QVERIFY(QFileInfo(prefsPath()).isDir());
+    } else {
+      QVERIFY(!app().exitCodes.isEmpty());
+      QCOMPARE(app().exitCodes, QList<int>(app().exitCodes.size(), exitCode));
+      QCOMPARE(QFileInfo::exists(prefsPath()), saved);
+    }
     if (saved) QCOMPARE(int32At(readAll(prefsPath()), 12), 4);  // speedchoice
   }
 

@@ -262,6 +262,12 @@ bool PelloriaPro::savetheprefs() {
   QString failure;
   if (writetheprefs(failure)) return true;
   // Settings and high scores would otherwise be lost without a word.
+  if (unattended_) {
+    // A box would wait for a click that a logout never gives.
+    std::fprintf(stderr, "%s\n", qPrintable(failure));
+    unattendedSaveFailed_ = true;
+    return false;
+  }
   platform::alerts().showMessage(failure);
   return false;
 }

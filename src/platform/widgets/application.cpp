@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <new>
 
+#include "platform/activation.h"
+
 namespace platform {
 
 namespace {
@@ -19,6 +21,9 @@ constexpr const char* kNoSharedImages = "QT_XCB_NO_MITSHM";
 bool setForTheToolkitOnly = false;
 
 int& beforeTheToolkitStarts(int& argc) {
+  // Qt's X11 platform takes the launcher's startup id out of the
+  // environment as it starts.
+  keepLauncherToken();
   setForTheToolkitOnly = !qEnvironmentVariableIsSet(kNoSharedImages);
   if (setForTheToolkitOnly) qputenv(kNoSharedImages, "1");
   return argc;

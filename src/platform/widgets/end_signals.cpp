@@ -18,11 +18,24 @@ namespace {
 
 // The end the handler writes to; -1 while no object watches.
 volatile sig_atomic_t writeEnd = -1;
+// Whether a signal has come since the object was made.
+volatile sig_atomic_t firstArrived = 0;
 
 void onSignalArrived(int signal) {
-  // Only what is safe in a signal handler: one byte into the pair, which
-  // never blocks (a full pair already holds a byte for the loop).
+  // Only what is safe in a signal handler.
   const int saved = errno;
+  if (firstArrived) {
+    // The first one's close is under way and something holds it up (a hung
+    // save, a stopped file system): this one ends the process at once, as
+    // the signal does by default. It is blocked while its handler runs and
+    // is taken the moment the handler returns.
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+    errno = saved;
+    return;
+  }
+  firstArrived = 1;
+  // One byte into the pair, which never blocks.
   const char byte = static_cast<char>(signal);
   [[maybe_unused]] const ssize_t written = ::write(writeEnd, &byte, 1);
   errno = saved;
@@ -32,6 +45,7 @@ void onSignalArrived(int signal) {
 
 EndSignals::EndSignals(QObject* parent) : QObject(parent) {
   Q_ASSERT(writeEnd == -1);
+  firstArrived = 0;
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends_) != 0) return;
   writeEnd = ends_[0];
   notifier_ = new QSocketNotifier(ends_[1], QSocketNotifier::Read, this);

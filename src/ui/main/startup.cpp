@@ -4,11 +4,15 @@
 #include "ui/main/startup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 #include <QTimer>
+#include <cstdio>
 
 #include "app/pelloria_pro.h"
 #include "game/run_control.h"
+#include "platform/activation.h"
+#include "platform/alerts.h"
 #include "platform/application.h"
 #include "platform/end_signals.h"
 #include "platform/files.h"
@@ -24,6 +28,16 @@ namespace {
 QPointer<QObject>& pendingStartup() {
   static QPointer<QObject> pending;
   return pending;
+}
+
+// What a start says when another copy has the preferences file and does not
+// answer; `holder` is that copy's process number (0: not known).
+QString noAnswerMessage(const QString& prefsFile, qint64 holder) {
+  const QString process = holder > 0 ? QStringLiteral(" (process %1)").arg(holder) : QString();
+  return QStringLiteral(
+             "Pelloria Pro is already running with the preferences in \"%1\"%2, and it does "
+             "not answer. Wait for it, or end it, before you start the game again.")
+      .arg(QDir::toNativeSeparators(prefsFile), process);
 }
 
 }  // namespace
@@ -71,9 +85,13 @@ void endAsQuitDoes(PelloriaPro& app) {
     return;
   }
   // The close steps run, also behind a modal window: they end every wait,
-  // and the quit they end with makes every nested event loop return.
+  // and the quit they end with makes every nested event loop return. Nobody
+  // answers a box now: a failed save says so on stderr and the run ends
+  // with 1, after the close's own quit.
   if (Window1* w = Window1::openInstance()) {
+    app.runUnattended();
     w->close();
+    if (app.unattendedSaveFailed()) app.quitWithCode(1);
     return;
   }
   delete pendingStartup();
@@ -91,10 +109,23 @@ int runPelloriaPro(PelloriaPro& app) {
   if (!platform::preferencesFolder().isEmpty()) {
     auto* copy = new platform::SoleCopy(app.prefsFilePath(), app.runningCopyLockPath(),
                                         QStringLiteral("pelloria-pro"), &app);
-    copy->onShowRequest = [] {
-      if (Window1* w = Window1::openInstance()) platform::bringToFront(*w);
+    copy->onShowRequest = [](const platform::ActivationToken& token) {
+      if (Window1* w = Window1::openInstance()) platform::bringToFront(*w, token);
     };
-    if (!copy->claim()) return 0;
+    switch (copy->claim(platform::launcherToken())) {
+      case platform::SoleCopy::Claim::Ours:
+        break;
+      case platform::SoleCopy::Claim::Shown:
+        return 0;
+      case platform::SoleCopy::Claim::NoAnswer: {
+        // Started from a menu, a start that ended without a word would look
+        // like a click that did nothing.
+        const QString message = noAnswerMessage(app.prefsFilePath(), copy->holder());
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        platform::alerts().showMessage(message);
+        return 1;
+      }
+    }
   }
   scheduleStartup(app);
   return PelloriaPro::exec();

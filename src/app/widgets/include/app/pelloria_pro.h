@@ -78,8 +78,17 @@ class PelloriaPro : public platform::Application {
   // is missing. The file is replaced only once the whole image is written.
   // False when that could not be done, after one message box that names the
   // file and the system's reason (saveFailedMessage); the previous file is
-  // then left as it was. Never throws; never changes the record.
+  // then left as it was. Once the run is unattended, the message goes to
+  // stderr instead of a box. Never throws; never changes the record.
   bool savetheprefs();
+
+  // From now on nobody is there to answer a message box: the desktop is
+  // ending the run (a logout, a service stop, Ctrl+C, a closed terminal). A
+  // save that fails then writes its message on stderr, and the run is to
+  // end with exit code 1 (unattendedSaveFailed).
+  void runUnattended() { unattended_ = true; }
+  // Whether a save failed once the run was unattended.
+  bool unattendedSaveFailed() const { return unattendedSaveFailed_; }
 
   // savetheprefs without its message box: false when the file could not be
   // written, with the message in `failure`.
@@ -112,14 +121,17 @@ class PelloriaPro : public platform::Application {
   QString prefsFilePath() const;
 
   // The lock file of the copy of the game that has the preferences file in
-  // use, beside it: theprefname + ".~running~". Neither it nor what the lock
-  // adds to its name for a moment (".rmlock") is a name the clean-up of
-  // stray temporary files removes.
+  // use, beside it: theprefname + ".~running~". It is no name the clean-up
+  // of stray temporary files removes.
   QString runningCopyLockPath() const;
 
  protected:
   // Set by the last-chance handler for the rest of the run.
   bool handlingError_ = false;
+
+ private:
+  bool unattended_ = false;
+  bool unattendedSaveFailed_ = false;
 };
 
 // The one application object. Throws platform::NilObjectException when the

@@ -18,9 +18,12 @@ namespace platform {
 // object, instead of letting them end the process at once: each runs
 // onSignal on the UI thread, through the last-chance route. The signal
 // handler itself only writes the signal's number into a socket pair whose
-// other end a QSocketNotifier watches. A signal the process was started
-// ignoring (SIGHUP under nohup) stays ignored. One object at a time; the
-// previous handlers come back when it is destroyed.
+// other end a QSocketNotifier watches. Only the first signal goes there: a
+// second one of the three, while the close the first began still runs,
+// ends the process at once as the signal does by default (Ctrl+C twice on a
+// game that hangs). A signal the process was started ignoring (SIGHUP under
+// nohup) stays ignored. One object at a time; the previous handlers come
+// back when it is destroyed.
 class EndSignals final : public QObject {
   Q_OBJECT
 
