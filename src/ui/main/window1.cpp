@@ -49,6 +49,7 @@ struct CanvasSpec {
   CanvasHandler open = nullptr;
   CanvasHandler mouseEnter = nullptr;
   CanvasHandler mouseExit = nullptr;
+  CanvasHandler resize = nullptr;
 };
 
 constexpr const char* kPanel = "ControlBackgroundCanvas";
@@ -85,7 +86,7 @@ constexpr CanvasSpec kCanvases[] = {
      &Window1::StretchableIndicator_Paint, &Window1::StretchableIndicator_MouseDown},
     {"GameArea", nullptr, {14, 129, 666, 436}, {true, true, true, true}, nullptr,
      &Window1::GameArea_Paint, &Window1::GameArea_MouseDown, nullptr,
-     &Window1::GameArea_MouseEnter, &Window1::GameArea_MouseExit},
+     &Window1::GameArea_MouseEnter, &Window1::GameArea_MouseExit, &Window1::GameArea_Resize},
 };
 // clang-format on
 
@@ -210,6 +211,7 @@ void Window1::CreateControls0() {
     if (spec.mouseExit) {
       canvas->onMouseExit = [this, h = spec.mouseExit](Canvas& c) { (this->*h)(c); };
     }
+    if (spec.resize) canvas->onResize = [this, h = spec.resize](Canvas& c) { (this->*h)(c); };
   }
   // The game area paints every one of its pixels (frame and background), so
   // nothing beneath it is painted first: a ball step then costs only its

@@ -115,6 +115,9 @@ class Window1 : public QMainWindow, public game::GameState, public Window1View {
   bool GameArea_MouseDown(platform::Canvas& c, std::int64_t x, std::int64_t y);
   void GameArea_MouseEnter(platform::Canvas& c);
   void GameArea_MouseExit(platform::Canvas& c);
+  // A new size of the game area, in play as at rest: the lines, the paddles
+  // on them and the ball follow it at once (window1_draw_game_area.cpp).
+  void GameArea_Resize(platform::Canvas& c);
   void MyTimer_Action(platform::TimerControl& timer);
 
   // ---- Menu-item accessors ---------------------------------------------
