@@ -16,6 +16,7 @@
 #include "platform/controls.h"
 #include "platform/edge_locks.h"
 #include "platform/errors.h"
+#include "platform/screen_geometry.h"
 #include "ui/dialogs/dialog_window.h"
 
 using platform::Canvas;
@@ -172,7 +173,13 @@ void Window1::Layout() {
   const int bar = menuBarHeight();
   setMinimumSize(kMinimumSize.width(), kMinimumSize.height() + bar);
   setMaximumSize(kMaximumSize.width(), kMaximumSize.height() + bar);
-  resize(kDesignSize.width(), kDesignSize.height() + bar);
+  // The design size, made smaller where the screen is (at a large scale):
+  // the window shows before the stored bounds are applied.
+  const QRect area = platform::availableAreaAt(QPoint());
+  const QSize size =
+      platform::fitWithin(QRect(area.topLeft(), kDesignSize), surroundings(), area, kMinimumSize)
+          .size();
+  resize(size.width(), size.height() + bar);
 }
 
 void Window1::CreateControls() {
@@ -373,6 +380,18 @@ int Window1::Height() const {
 void Window1::setContentGeometry(const QRect& bounds) {
   const int bar = menuBarHeight();
   setGeometry(bounds.x(), bounds.y() - bar, bounds.width(), bounds.height() + bar);
+}
+
+void Window1::placeOnScreen(const QRect& bounds) {
+  setContentGeometry(platform::fitWithin(bounds, surroundings(),
+                                         platform::availableAreaAt(bounds.center()), kMinimumSize));
+}
+
+QMargins Window1::surroundings() const {
+  const QRect frame = frameGeometry();
+  const QRect inner = geometry();
+  return QMargins(inner.left() - frame.left(), inner.top() - frame.top() + menuBarHeight(),
+                  frame.right() - inner.right(), frame.bottom() - inner.bottom());
 }
 
 void Window1::setLeft(int left) {

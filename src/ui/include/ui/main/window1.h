@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QColor>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -342,6 +343,14 @@ class Window1 : public QMainWindow, public game::GameState, public Window1View {
   QAction* menuItem(const QString& name) const;
   // Sets the content area's bounds; the frame and menu bar go around them.
   void setContentGeometry(const QRect& bounds);
+  // The same, for bounds stored or chosen before this screen was known: the
+  // window lands within the free area of the screen holding their middle,
+  // moved and made smaller (never below its least size) where it would not
+  // fit there (platform::fitWithin).
+  void placeOnScreen(const QRect& bounds);
+  // What surrounds the content area: the menu bar, and the frame as far as
+  // the window system has told of it.
+  QMargins surroundings() const;
   int menuBarHeight() const;
 
   // Makes the fourteen controls in order, each named, placed, locked,
