@@ -12,9 +12,26 @@ constexpr std::int64_t kPaddleStart = 100;
 // The gap the pointer keeps between a paddle and the area's edge.
 constexpr std::int64_t kPaddleMargin = 2;
 
+// The paddles of the game kind take xpaddle and ypaddle along their lines.
+void moveShownPaddles(GameState& s) {
+  if (s.optionnum >= kOnePaddleSlot && s.optionnum <= kFourPaddleSlot)
+    s.BottomPaddleRect.left = s.xpaddle;
+  if (s.optionnum == kTwoPaddleSlot || s.optionnum == kFourPaddleSlot)
+    s.TopPaddleRect.left = s.xpaddle;
+  if (s.optionnum == kFourPaddleSlot) {
+    s.LeftPaddleRect.top = s.ypaddle;
+    s.RightPaddleRect.top = s.ypaddle;
+  }
+}
+
+// Upper bound first, as every clamp of the motion.
+void clampBetween(std::int64_t& value, std::int64_t low, std::int64_t high) {
+  if (value > high) value = high;
+  if (value < low) value = low;
+}
+
 void clampPaddle(std::int64_t& position, std::int64_t extent, std::int64_t paddle) {
-  if (position > extent - paddle - kPaddleMargin) position = extent - paddle - kPaddleMargin;
-  if (position < kPaddleMargin) position = kPaddleMargin;
+  clampBetween(position, kPaddleMargin, extent - paddle - kPaddleMargin);
 }
 
 }  // namespace
@@ -37,6 +54,30 @@ void applyFieldLines(GameState& s, const FieldLines& l) {
   s.toppdlbot = l.toppdlbot;
   s.lftpdlrgt = l.lftpdlrgt;
   s.rgtpdllft = l.rgtpdllft;
+}
+
+void fitToArea(GameState& s, std::int64_t width, std::int64_t height) {
+  applyFieldLines(s, fieldLines(width, height));
+  clampPaddle(s.xpaddle, width, s.thepaddlesize);
+  clampPaddle(s.ypaddle, height, s.thepaddlesize);
+  s.BottomPaddleRect.top = s.pdltop;
+  s.TopPaddleRect.top = s.toppdlbot - kPaddleThickness;
+  s.LeftPaddleRect.left = s.lftpdlrgt - kPaddleThickness;
+  s.RightPaddleRect.left = s.rgtpdllft;
+  moveShownPaddles(s);
+
+  // The ball's square stays where a ball step could have taken it.
+  const PaddleLines lines = paddleLines(s);
+  const std::int64_t oldX = s.xpos;
+  const std::int64_t oldY = s.ypos;
+  if (lines.hasSides) {
+    clampBetween(s.xpos, lines.left, lines.right);
+  } else {
+    clampBetween(s.xpos, 1, s.rightwall - s.theballsize - 1);
+  }
+  clampBetween(s.ypos, lines.hasTop ? lines.top : 1, lines.bottom);
+  s.BallRect.left += s.xpos - oldX;
+  s.BallRect.top += s.ypos - oldY;
 }
 
 PaddleLines paddleLines(const GameState& s) {
@@ -130,14 +171,7 @@ bool followPointer(GameState& s, std::int64_t x, std::int64_t y, bool skipJump, 
   }
   clampPaddle(s.xpaddle, width, s.thepaddlesize);
   clampPaddle(s.ypaddle, height, s.thepaddlesize);
-  if (s.optionnum >= kOnePaddleSlot && s.optionnum <= kFourPaddleSlot)
-    s.BottomPaddleRect.left = s.xpaddle;
-  if (s.optionnum == kTwoPaddleSlot || s.optionnum == kFourPaddleSlot)
-    s.TopPaddleRect.left = s.xpaddle;
-  if (s.optionnum == kFourPaddleSlot) {
-    s.LeftPaddleRect.top = s.ypaddle;
-    s.RightPaddleRect.top = s.ypaddle;
-  }
+  moveShownPaddles(s);
   return true;
 }
 

@@ -138,6 +138,68 @@ class TestPlayRules : public QObject {
     QCOMPARE(game::sideLineMet(s), side);
   }
 
+  // A new size of the game area, in play as at rest: the lines follow it,
+  // the paddles stand on their new lines within the new size, and a ball
+  // outside the new lines comes back onto them, its direction kept. The
+  // paddles start as a new game places them, at the given xpaddle and
+  // ypaddle on the 666 x 436 area.
+  void theLinesPaddlesAndBallFollowANewSize_data() {
+    QTest::addColumn<qint64>("optionnum");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<qint64>>("from");     // xpaddle, ypaddle, xpos, ypos
+    QTest::addColumn<QList<qint64>>("paddles");  // left, top of bottom, top, left, right
+    QTest::addColumn<QList<qint64>>("ball");     // xpos, ypos
+    using L = QList<qint64>;
+    QTest::newRow("1 paddle, larger") << qint64(0) << QSize(800, 576) << L{300, 100, 333, 389}
+                                      << L{300, 555, 300, 5, 5, 100, 780, 100} << L{333, 389};
+    QTest::newRow("1 paddle, shorter: the ball below the new line comes onto it")
+        << qint64(0) << QSize(666, 356) << L{300, 100, 333, 389}
+        << L{300, 335, 300, 5, 5, 100, 646, 100} << L{333, 318};
+    QTest::newRow("1 paddle, narrower: paddle and ball past the new wall come in")
+        << qint64(0) << QSize(400, 436) << L{500, 100, 600, 200}
+        << L{293, 415, 500, 5, 5, 100, 380, 100} << L{383, 200};
+    QTest::newRow("2 paddles, shorter") << qint64(1) << QSize(666, 356) << L{300, 100, 333, 389}
+                                        << L{300, 335, 300, 5, 5, 100, 646, 100} << L{333, 318};
+    QTest::newRow("4 paddles, smaller: the ball within the new side line")
+        << qint64(2) << QSize(400, 356) << L{300, 300, 600, 350}
+        << L{293, 335, 293, 5, 5, 249, 380, 249} << L{363, 318};
+    QTest::newRow("4 paddles, a ball above the top line comes down onto it")
+        << qint64(2) << QSize(666, 436) << L{300, 100, 300, 10}
+        << L{300, 415, 300, 5, 5, 100, 646, 100} << L{300, 21};
+  }
+  void theLinesPaddlesAndBallFollowANewSize() {
+    QFETCH(qint64, optionnum);
+    QFETCH(QSize, size);
+    QFETCH(QList<qint64>, from);
+    QFETCH(QList<qint64>, paddles);
+    QFETCH(QList<qint64>, ball);
+    game::GameState s = onTheDefaultArea(optionnum);
+    s.xpaddle = from[0];
+    s.ypaddle = from[1];
+    s.BottomPaddleRect = {from[0], 415, 105, 15};
+    s.TopPaddleRect = {from[0], 5, 105, 15};
+    s.LeftPaddleRect = {5, from[1], 15, 105};
+    s.RightPaddleRect = {646, from[1], 15, 105};
+    placeBall(s, from[2], from[3]);
+    s.xdir = 1;
+    s.ydir = 1;
+
+    game::fitToArea(s, size.width(), size.height());
+
+    QCOMPARE(s.rightwall, qint64(size.width()));
+    QCOMPARE(s.pdltop, qint64(size.height() - 21));
+    QCOMPARE(s.rgtpdllft, qint64(size.width() - 20));
+    QCOMPARE((QList<qint64>{s.BottomPaddleRect.left, s.BottomPaddleRect.top, s.TopPaddleRect.left,
+                            s.TopPaddleRect.top, s.LeftPaddleRect.left, s.LeftPaddleRect.top,
+                            s.RightPaddleRect.left, s.RightPaddleRect.top}),
+             paddles);
+    QCOMPARE(s.BottomPaddleRect.width, qint64(105));
+    QCOMPARE(s.RightPaddleRect.height, qint64(105));
+    QCOMPARE((QList<qint64>{s.xpos, s.ypos}), ball);
+    QCOMPARE((QList<qint64>{s.BallRect.left, s.BallRect.top}), ball);
+    QCOMPARE((QList<qint64>{s.xdir, s.ydir}), (QList<qint64>{1, 1}));
+  }
+
   // ---- The paddle test --------------------------------------------------
 
   void horizontalLineMet_data() {

@@ -11,46 +11,37 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <QtTest>
-#include <cstdlib>
 #include <memory>
 
 #include "platform/qt_services.h"
 #include "platform/services.h"
+#include "support/x11_client.h"
 
 namespace {
 
-// The window manager: its own connection, each request carried out before
-// the next step of the test.
+// The window manager, its requests carried out before the next step.
 class OtherClient {
  public:
-  OtherClient() : connection_(xcb_connect(nullptr, nullptr)) {}
-  ~OtherClient() { xcb_disconnect(connection_); }
-  OtherClient(const OtherClient&) = delete;
-  OtherClient& operator=(const OtherClient&) = delete;
-
-  bool ok() const { return xcb_connection_has_error(connection_) == 0; }
+  bool ok() const { return x_.ok(); }
 
   void move(const QWindow& window, QPoint to) {
     const std::uint32_t place[] = {static_cast<std::uint32_t>(to.x()),
                                    static_cast<std::uint32_t>(to.y())};
-    xcb_configure_window(connection_, id(window), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
-    sync();
+    xcb_configure_window(x_.connection(), id(window), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
+                         place);
+    x_.sync();
   }
   void unmap(const QWindow& window) {
-    xcb_unmap_window(connection_, id(window));
-    sync();
+    xcb_unmap_window(x_.connection(), id(window));
+    x_.sync();
   }
 
  private:
   static xcb_window_t id(const QWindow& window) {
     return static_cast<xcb_window_t>(window.winId());
   }
-  // A round trip: the server has carried out everything sent before it.
-  void sync() {
-    std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
-  }
 
-  xcb_connection_t* connection_;
+  pelloria::test::OtherX11Client x_;
 };
 
 }  // namespace

@@ -60,6 +60,14 @@ QList<QPoint> hitsOf(const Window1& w) {
   return bricksWhere([&w](int row, int column) { return w.BrickHit(row, column) != 0; });
 }
 
+// The window's bounds as the record stores them.
+void storeWindowBounds(const QRect& bounds) {
+  ZTMod::ps.windowleft = bounds.left();
+  ZTMod::ps.windowtop = bounds.top();
+  ZTMod::ps.windowwidth = bounds.width();
+  ZTMod::ps.windowheight = bounds.height();
+}
+
 }  // namespace
 
 class ChoosersTest : public QObject {
@@ -273,10 +281,7 @@ class ChoosersTest : public QObject {
     ZTMod::ps.ballchoice = 1;
     ZTMod::ps.paddlechoice = 4;
     ZTMod::ps.numpaddles = 4;
-    ZTMod::ps.windowleft = 40;
-    ZTMod::ps.windowtop = 60;
-    ZTMod::ps.windowwidth = 900;
-    ZTMod::ps.windowheight = 700;
+    storeWindowBounds(QRect(40, 60, 720, 640));
     for (QAction* item : itemsOf(w, Ball) + itemsOf(w, Paddle)) item->setChecked(false);
     w.FileNew4PaddleGame()->setChecked(false);
 
@@ -285,7 +290,7 @@ class ChoosersTest : public QObject {
     QCOMPARE(w.theballsize, qint64(8));
     QCOMPARE(w.thepaddlesize, qint64(140));
     QCOMPARE(w.optionnum, qint64(2));
-    QCOMPARE(QRect(w.Left(), w.Top(), w.Width(), w.Height()), QRect(40, 60, 900, 700));
+    QCOMPARE(QRect(w.Left(), w.Top(), w.Width(), w.Height()), QRect(40, 60, 720, 640));
     // The menus' marks show the record from here on, before any menu opens;
     // bringing them in line plays no chooser sound. (The new game's
     // level-start animation has its own sounds.)
@@ -295,6 +300,22 @@ class ChoosersTest : public QObject {
     for (const char* sound : {"ballchange.wav", "paddlechange.wav", "speedchange.wav"}) {
       QVERIFY2(!f.platform.audio.played.contains(QLatin1String(sound)), sound);
     }
+  }
+
+  // Bounds stored for a larger screen: the window lands within this one's
+  // free area (offscreen, 800 x 800, with a frame of 2 pixels around the
+  // window), moved and made narrower, its height and top kept.
+  void storedBoundsWiderThanTheScreenAreFitted() {
+    GameFixture f;
+    Window1& w = f.window();
+    storeWindowBounds(QRect(40, 60, 900, 700));
+
+    w.postprefs();
+
+    QCOMPARE(QRect(w.Left(), w.Top(), w.Width(), w.Height()), QRect(2, 60, 796, 700));
+    QVERIFY(w.screen()->availableGeometry().contains(w.frameGeometry()));
+    // The record keeps what was stored until the window closes.
+    QCOMPARE(ZTMod::ps.windowwidth, 900);
   }
 };
 

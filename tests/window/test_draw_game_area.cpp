@@ -79,7 +79,7 @@ class TestDrawGameArea : public QObject {
   // After the faces were shown above: the fixture starts with none loaded.
   void missingFaceKeepsOutlineAndPaintCompletes();
   void resizeWhilePausedRestartsBallAndPaddles();
-  void resizeWhileRunningLeavesBallAndPaddles();
+  void resizeWhileRunningMovesThePaddlesOntoTheNewLines();
 };
 
 void TestDrawGameArea::missingFaceKeepsOutlineAndPaintCompletes() {
@@ -378,14 +378,19 @@ void TestDrawGameArea::resizeWhilePausedRestartsBallAndPaddles() {
   QVERIFY(rgbAt(image, 108, 208) != kBlack);
 }
 
-void TestDrawGameArea::resizeWhileRunningLeavesBallAndPaddles() {
+void TestDrawGameArea::resizeWhileRunningMovesThePaddlesOntoTheNewLines() {
   GameFixture f;
   Window1& w = gameUnderWay(f);
   w.goflag = 1;
   w.GameArea()->resize(600, 400);
-  paint(w);
+  const QImage image = paint(w);
+  // The ball where it was, the paddle where it was along the new line
+  // 400 - 21 = 379, and the same paint shows it there.
   QCOMPARE(w.BallRect, (game::GameRect{100, 200, 16, 16}));
   QCOMPARE(w.xpaddle, qint64(300));
+  QCOMPARE(w.pdltop, qint64(379));
+  QCOMPARE(w.BottomPaddleRect, (game::GameRect{300, 379, 105, 15}));
+  QCOMPARE(rgbAt(image, 350, 385), kBlack);
   checkPlayKept(w);
 
   // Pausing afterwards does not restart them either.

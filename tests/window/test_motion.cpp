@@ -4,8 +4,10 @@
 // Ball and paddle motion in the default window: a game area of 666 x 436,
 // ball size 16, paddle length 105, speed code 3.
 #include <QtTest>
+#include <algorithm>
 
 #include "game/motion_math.h"
+#include "game/run_control.h"
 #include "support/game_fixture.h"
 #include "support/test_main.h"
 
@@ -275,6 +277,59 @@ class MotionTest : public QObject {
     w.MovePaddle();
     QCOMPARE(w.xpaddle, x + 5);
     QCOMPARE(w.ypaddle, y - 2);
+  }
+
+  // A resize in play moves the bottom paddle onto the new line at once and
+  // keeps the ball within the new area; the ball falls onto the line where
+  // the paddle stands and bounces there: no ball is lost.
+  void aResizeInPlayKeepsThePaddleOnTheBallsLine_data() {
+    QTest::addColumn<int>("height");      // of the window's content
+    QTest::addColumn<qint64>("ballTop");  // after the resize
+    // Content 720: area 576, bottom line 555; the ball stays where it was.
+    QTest::newRow("taller") << 720 << qint64(380);
+    // Content 500: area 356, bottom line 335; the ball, below the line the
+    // ball stops at (335 - 16 - 1), comes up onto it.
+    QTest::newRow("shorter") << 500 << qint64(318);
+  }
+  void aResizeInPlayKeepsThePaddleOnTheBallsLine() {
+    QFETCH(int, height);
+    QFETCH(qint64, ballTop);
+    GameFixture f;
+    Window1& w = f.window();
+    ZTMod::ps.throttled = false;
+    f.serve();
+    // Falling straight down at x 300 on the 666 x 436 area.
+    w.xpos = 300;
+    w.ypos = 380;
+    w.BallRect = {300, 380, 16, 16};
+    w.xdir = 1;
+    w.ydir = 1;
+    w.xinc = 0;
+    w.yinc = 3;
+
+    w.setHeight(height);
+
+    const qint64 area = height - 144;
+    QCOMPARE(qint64(w.GameArea()->height()), area);
+    QCOMPARE(w.pdltop, area - 21);
+    QCOMPARE(w.BottomPaddleRect.top, area - 21);
+    QCOMPARE(w.ypos, ballTop);
+    QCOMPARE(w.BallRect, (GameRect{300, ballTop, 16, 16}));
+
+    // The player keeps the paddle under the ball.
+    f.platform.pointer.setPosition(QPoint(int(w.MouseXold + 260 - w.xpaddle), int(w.MouseYold)));
+    w.MovePaddle();
+    QCOMPARE(w.BottomPaddleRect.left, 260);
+    const qint64 balls = w.numballs;
+    qint64 lowest = w.ypos;
+    for (int step = 0; step < 100 && w.ydir == 1; ++step) {
+      f.tick();
+      lowest = std::max<qint64>(lowest, w.ypos);
+    }
+    QCOMPARE(w.ydir, qint64(-1));
+    QCOMPARE(lowest, area - 21 - 16 - 1);
+    QCOMPARE(w.numballs, balls);
+    QVERIFY(game::isRunning(w));
   }
 
   void aPaddleLongerThanTheAreaStaysAtTheLeft() {

@@ -4,12 +4,15 @@
 // The game tick, the run states, the waits, the timer's pacing and the
 // pointer.
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 
 #include "game/run_control.h"
+#include "platform/screen_geometry.h"
 #include "support/game_fixture.h"
 #include "support/test_main.h"
 
@@ -40,6 +43,26 @@ class ReservePaints : public QObject {
  private:
   Window1& w_;
 };
+
+// The main window at 100, 100, 700 x 580, on a screen of 1280 x 1024 for
+// the pointer whose left or right edge is the window's.
+void placeAtTheEdgeOfAScreen(GameFixture& f, bool leftEdge) {
+  Window1& w = f.window();
+  w.setLeft(100);
+  w.setTop(100);
+  w.setWidth(700);
+  w.setHeight(580);
+  const QRect window = w.geometry();
+  const int left = leftEdge ? window.left() : window.right() - 1279;
+  f.platform.pointer.screens = {platform::ScreenScale{QRect(left, 0, 1280, 1024)}};
+}
+
+// A motion of the pointer, now at `global`, as it reaches the window.
+void sendMotion(QWidget& window, QPoint global) {
+  QMouseEvent motion(QEvent::MouseMove, window.mapFromGlobal(QPointF(global)), QPointF(global),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window, &motion);
+}
 
 }  // namespace
 
@@ -591,6 +614,108 @@ class RunControlTest : public QObject {
       QCOMPARE(f.platform.pointer.moves, QList<QPoint>{centre});
       QVERIFY(ZTMod::justcenteredflag);
     }
+  }
+
+  // In play, a pointer that stops at an outer edge of the screens while
+  // over the window goes back to the middle, as one that leaves the window
+  // does. Where another screen continues, or with the game at rest, it
+  // stays. The screen, 1280 pixels wide, ends where the window does.
+  void motionAtAScreensEdge_data() {
+    QTest::addColumn<RunState>("state");
+    QTest::addColumn<bool>("leftEdge");      // else the right one
+    QTest::addColumn<int>("inFromTheEdge");  // the pointer's distance from it
+    QTest::addColumn<bool>("screenBeyond");  // another screen continues there
+    QTest::addColumn<bool>("recentred");
+    QTest::newRow("in play, at the left edge") << RunState::Running << true << 0 << false << true;
+    QTest::newRow("in play, at the right edge") << RunState::Running << false << 0 << false << true;
+    QTest::newRow("in play, a pixel from the edge")
+        << RunState::Running << true << 1 << false << false;
+    QTest::newRow("in play, another screen beyond the left edge")
+        << RunState::Running << true << 0 << true << false;
+    QTest::newRow("in play, another screen beyond the right edge")
+        << RunState::Running << false << 0 << true << false;
+    QTest::newRow("paused, at the left edge") << RunState::Paused << true << 0 << false << false;
+  }
+  void motionAtAScreensEdge() {
+    QFETCH(RunState, state);
+    QFETCH(bool, leftEdge);
+    QFETCH(int, inFromTheEdge);
+    QFETCH(bool, screenBeyond);
+    QFETCH(bool, recentred);
+    GameFixture f;
+    Window1& w = f.window();
+    placeAtTheEdgeOfAScreen(f, leftEdge);
+    if (screenBeyond) {
+      const QRect screen = f.platform.pointer.screens.first().geometry;
+      f.platform.pointer.screens.append(
+          platform::ScreenScale{screen.translated(leftEdge ? -1280 : 1280, 0)});
+    }
+    f.enter(state);
+    f.platform.pointer.moves.clear();
+    ZTMod::justcenteredflag = false;
+
+    const QRect window = w.geometry();
+    const QPoint pointer(leftEdge ? window.left() + inFromTheEdge : window.right() - inFromTheEdge,
+                         300);
+    f.platform.pointer.setPosition(pointer);
+    sendMotion(w, pointer);
+
+    if (recentred) {
+      // The middle of the 700 x 580 content area.
+      QCOMPARE(f.platform.pointer.moves, QList<QPoint>{QPoint(w.Left() + 350, w.Top() + 290)});
+      QVERIFY(ZTMod::justcenteredflag);
+    } else {
+      QVERIFY(f.platform.pointer.moves.isEmpty());
+      QVERIFY(!ZTMod::justcenteredflag);
+    }
+  }
+
+  // The player pushes the paddle past the far wall, then back: with the
+  // window at either edge of the screen, it reaches the near wall (559 and
+  // 2 on the 666-pixel area, paddle 105).
+  void thePaddleReachesBothWallsAtAScreensEdge_data() {
+    QTest::addColumn<bool>("leftEdge");
+    QTest::addColumn<qint64>("farWall");
+    QTest::addColumn<qint64>("nearWall");
+    QTest::newRow("window at the left edge") << true << qint64(559) << qint64(2);
+    QTest::newRow("window at the right edge") << false << qint64(2) << qint64(559);
+  }
+  void thePaddleReachesBothWallsAtAScreensEdge() {
+    QFETCH(bool, leftEdge);
+    QFETCH(qint64, farWall);
+    QFETCH(qint64, nearWall);
+    GameFixture f;
+    Window1& w = f.window();
+    placeAtTheEdgeOfAScreen(f, leftEdge);
+    const QRect screen = f.platform.pointer.screens.first().geometry;
+    f.enter(RunState::Running);
+    f.platform.pointer.setPosition(QPoint(w.Left() + 350, w.Top() + 290));
+    w.MovePaddle();
+
+    // A mouse moved by dx: the pointer stops at the screen's edge, and the
+    // window hears of the motion over it, or of the pointer leaving it.
+    auto push = [&](int dx) {
+      platform::testing::FakePointer& pointer = f.platform.pointer;
+      const QPoint at = pointer.position();
+      const QPoint to(std::clamp(at.x() + dx, screen.left(), screen.right()), at.y());
+      if (to == at) return;  // no motion comes
+      const qsizetype warps = pointer.moves.size();
+      pointer.setPosition(to);
+      if (w.geometry().contains(to)) {
+        sendMotion(w, to);
+      } else {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&w, &leave);
+      }
+      // The game's own warp sends a motion too, whose jump it drops.
+      if (pointer.moves.size() > warps) sendMotion(w, pointer.position());
+    };
+    const int towardsFar = leftEdge ? 1 : -1;
+    for (int i = 0; i < 100; ++i) push(20 * towardsFar);
+    QCOMPARE(w.xpaddle, farWall);
+    for (int i = 0; i < 100; ++i) push(-20 * towardsFar);
+    QCOMPARE(w.xpaddle, nearWall);
+    QCOMPARE(w.BottomPaddleRect.left, nearWall);
   }
 
   // A close while the serve waits ends it there: its frames are gone at

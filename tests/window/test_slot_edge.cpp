@@ -102,6 +102,10 @@ class TrippingPointer final : public platform::Pointer {
     tripwire().at("pointer.windowOrigin");
     return inner_.windowOrigin(window);
   }
+  bool atScreenEdge() override {
+    tripwire().at("pointer.atScreenEdge");
+    return inner_.atScreenEdge();
+  }
   void hide() override {
     tripwire().at("pointer.hide");
     inner_.hide();

@@ -295,7 +295,7 @@ class StartupTest : public QObject {
                              << qint64(105) << qint64(0) << qint64(1) << defaultMarks;
     QTest::newRow("invalid file") << "invalid" << 1 << 0 << QRect(5, 50, 700, 580) << qint64(16)
                                   << qint64(105) << qint64(0) << qint64(1) << defaultMarks;
-    QTest::newRow("valid file") << "valid" << 0 << 0 << QRect(30, 40, 900, 700) << qint64(8)
+    QTest::newRow("valid file") << "valid" << 0 << 0 << QRect(30, 40, 720, 640) << qint64(8)
                                 << qint64(140) << qint64(1) << qint64(13)
                                 << QStringList{"FileNew2PaddleGame", "SpeedSlower", "PaddleHuge",
                                                "BallTiny"};
@@ -334,8 +334,8 @@ class StartupTest : public QObject {
         ps.designchoice = 13;
         ps.windowleft = 30;
         ps.windowtop = 40;
-        ps.windowwidth = 900;
-        ps.windowheight = 700;
+        ps.windowwidth = 720;
+        ps.windowheight = 640;
       });
     } else if (file == "uncreatable") {
       // A preferences folder that cannot exist: its parent is a file.

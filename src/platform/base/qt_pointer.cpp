@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/qt_services.h"
+#include "platform/screen_geometry.h"
 #include "platform/services.h"
 #include "x11_window_place.h"
 
@@ -129,6 +130,11 @@ class QtPointer final : public Pointer {
       return asked->origin;
     }
     return window.position();
+  }
+
+  bool atScreenEdge() override {
+    const QPoint at = position();
+    return atOuterEdge(at, screensAround(at));
   }
 
   // The override cursor is a stack; the flag keeps exactly one entry on it.

@@ -6,10 +6,13 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
-#include <QPointF>
+#include <QScreen>
 #include <QWindow>
 #include <cstdlib>
 #include <memory>
+
+#include "platform/screen_geometry.h"
+#include "qt_screens.h"
 
 namespace platform::qt {
 namespace {
@@ -43,9 +46,13 @@ std::optional<X11WindowPlace> askX11WindowPlace(const QWindow& window) {
 
   X11WindowPlace answer;
   answer.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-  // The server counts device pixels.
-  const QPointF native(translated->dst_x, translated->dst_y);
-  answer.origin = (native / window.devicePixelRatio()).toPoint();
+  // The server counts native pixels; each screen scales its own around its
+  // corner, so the place is mapped through the screen it lies on.
+  qsizetype own = -1;
+  const QScreen* windowScreen = window.screen();
+  const QList<ScreenScale> screens =
+      windowScreen ? desktopOf(*windowScreen, &own) : QList<ScreenScale>();
+  answer.origin = fromNativePixels(QPoint(translated->dst_x, translated->dst_y), screens, own);
   return answer;
 }
 

@@ -21,7 +21,8 @@ struct X11WindowPlace {
 };
 
 // Asks the X server, in one round trip. None when the application does not
-// run on X11 or the server does not answer for the window.
+// run on X11, the server does not answer for the window, or Qt was built
+// without its X11 platform (then nothing here talks to an X server).
 std::optional<X11WindowPlace> askX11WindowPlace(const QWindow& window);
 
 }  // namespace platform::qt

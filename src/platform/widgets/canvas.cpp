@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include "platform/application.h"
 
@@ -65,6 +66,10 @@ void Canvas::enterEvent(QEnterEvent*) {
 
 void Canvas::leaveEvent(QEvent*) {
   if (onMouseExit) atTheEdge([this] { onMouseExit(*this); });
+}
+
+void Canvas::resizeEvent(QResizeEvent*) {
+  if (onResize) atTheEdge([this] { onResize(*this); });
 }
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 #include "platform/controls.h"
 #include "platform/edge_locks.h"
 #include "platform/errors.h"
+#include "platform/screen_geometry.h"
 #include "ui/dialogs/dialog_window.h"
 
 using platform::Canvas;
@@ -49,6 +50,7 @@ struct CanvasSpec {
   CanvasHandler open = nullptr;
   CanvasHandler mouseEnter = nullptr;
   CanvasHandler mouseExit = nullptr;
+  CanvasHandler resize = nullptr;
 };
 
 constexpr const char* kPanel = "ControlBackgroundCanvas";
@@ -85,7 +87,7 @@ constexpr CanvasSpec kCanvases[] = {
      &Window1::StretchableIndicator_Paint, &Window1::StretchableIndicator_MouseDown},
     {"GameArea", nullptr, {14, 129, 666, 436}, {true, true, true, true}, nullptr,
      &Window1::GameArea_Paint, &Window1::GameArea_MouseDown, nullptr,
-     &Window1::GameArea_MouseEnter, &Window1::GameArea_MouseExit},
+     &Window1::GameArea_MouseEnter, &Window1::GameArea_MouseExit, &Window1::GameArea_Resize},
 };
 // clang-format on
 
@@ -171,7 +173,13 @@ void Window1::Layout() {
   const int bar = menuBarHeight();
   setMinimumSize(kMinimumSize.width(), kMinimumSize.height() + bar);
   setMaximumSize(kMaximumSize.width(), kMaximumSize.height() + bar);
-  resize(kDesignSize.width(), kDesignSize.height() + bar);
+  // The design size, made smaller where the screen is (at a large scale):
+  // the window shows before the stored bounds are applied.
+  const QRect area = platform::availableAreaAt(QPoint());
+  const QSize size =
+      platform::fitWithin(QRect(area.topLeft(), kDesignSize), surroundings(), area, kMinimumSize)
+          .size();
+  resize(size.width(), size.height() + bar);
 }
 
 void Window1::CreateControls() {
@@ -210,6 +218,7 @@ void Window1::CreateControls0() {
     if (spec.mouseExit) {
       canvas->onMouseExit = [this, h = spec.mouseExit](Canvas& c) { (this->*h)(c); };
     }
+    if (spec.resize) canvas->onResize = [this, h = spec.resize](Canvas& c) { (this->*h)(c); };
   }
   // The game area paints every one of its pixels (frame and background), so
   // nothing beneath it is painted first: a ball step then costs only its
@@ -369,6 +378,18 @@ int Window1::Height() const {
 void Window1::setContentGeometry(const QRect& bounds) {
   const int bar = menuBarHeight();
   setGeometry(bounds.x(), bounds.y() - bar, bounds.width(), bounds.height() + bar);
+}
+
+void Window1::placeOnScreen(const QRect& bounds) {
+  setContentGeometry(platform::fitWithin(bounds, surroundings(),
+                                         platform::availableAreaAt(bounds.center()), kMinimumSize));
+}
+
+QMargins Window1::surroundings() const {
+  const QRect frame = frameGeometry();
+  const QRect inner = geometry();
+  return QMargins(inner.left() - frame.left(), inner.top() - frame.top() + menuBarHeight(),
+                  frame.right() - inner.right(), frame.bottom() - inner.bottom());
 }
 
 void Window1::setLeft(int left) {

@@ -3,6 +3,7 @@
 
 // Applying a chosen setting: sizes, speed, colours, design, the menus' check
 // marks, and the stored preferences at start-up.
+#include <QRect>
 #include <array>
 
 #include "app/zt_mod.h"
@@ -103,10 +104,9 @@ void Window1::postprefs() {
   theballsize = game::ballSizeFor(ps.ballchoice);
   thepaddlesize = game::paddleSizeFor(ps.paddlechoice);
   chooserandomdesign();
-  setLeft(ps.windowleft);
-  setTop(ps.windowtop);
-  setWidth(ps.windowwidth);
-  setHeight(ps.windowheight);
+  // Stored on another screen, or at another scale, the bounds may not fit
+  // this one: the window lands within its free area.
+  placeOnScreen(QRect(ps.windowleft, ps.windowtop, ps.windowwidth, ps.windowheight));
   // The panes show the values just applied from here on, the new game's
   // animation included: the design and the game kind have no chooser here
   // that would repaint their panes.

@@ -104,6 +104,12 @@ void Window1::GameArea_Paint(platform::Canvas& c, platform::Graphics& g) {
   g.fillOval(px(BallRect.left), px(BallRect.top), px(BallRect.width), px(BallRect.height));
 }
 
+void Window1::GameArea_Resize(platform::Canvas& c) {
+  // Before any ball step or paint on the new size: no ball runs on below a
+  // paddle left on the old line, or outside a smaller area.
+  game::fitToArea(*this, c.width(), c.height());
+}
+
 void Window1::drawsinglebrickpict(platform::Graphics& g, std::int64_t column, std::int64_t row) {
   g.setForeColor(blackcolor);
   const game::GameRect& r = BrickRect(row, column);

@@ -18,6 +18,7 @@
 #include "game/run_control.h"
 #include "pause.h"
 #include "platform/application.h"
+#include "platform/services.h"
 #include "ui/main/window1.h"
 
 namespace {
@@ -109,6 +110,10 @@ bool Window1::Event_KeyDown(const QString& key) {
 void Window1::Event_MouseMove(std::int64_t, std::int64_t) {
   // The paddles follow the pointer's motion on the screen, in every state.
   MovePaddle();
+  // Where the window touches an outer edge of the screens, the pointer stops
+  // there without leaving it and no more motion comes: in play it goes back
+  // to the middle, as when it leaves the window, so the paddles can go on.
+  if (game::isRunning(*this) && platform::pointer().atScreenEdge()) centerthemouse();
 }
 
 void Window1::Event_MouseExit() {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pelloria Pro developers
 // SPDX-License-Identifier: MIT
 
+#include <QRect>
 #include <QUrl>
 #include <array>
 
@@ -196,12 +197,11 @@ bool Window1::FileDisplayHighScores_Action() {
 // ---- The window itself and the web -----------------------------------------
 
 bool Window1::FileResetWindowPosition_Action() {
-  // The record's default bounds; the record itself learns them at close.
+  // The record's default bounds, within the screen's free area; the record
+  // itself learns them at close.
   Window1& window = Window1::instance();
-  window.setLeft(ZTMod::kDefaultWindowLeft);
-  window.setTop(ZTMod::kDefaultWindowTop);
-  window.setWidth(ZTMod::kDefaultWindowWidth);
-  window.setHeight(ZTMod::kDefaultWindowHeight);
+  window.placeOnScreen(QRect(ZTMod::kDefaultWindowLeft, ZTMod::kDefaultWindowTop,
+                             ZTMod::kDefaultWindowWidth, ZTMod::kDefaultWindowHeight));
   return true;
 }
 

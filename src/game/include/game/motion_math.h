@@ -25,6 +25,13 @@ struct FieldLines {
 FieldLines fieldLines(std::int64_t width, std::int64_t height);
 void applyFieldLines(GameState& s, const FieldLines& lines);
 
+// The game area has a new size, in play as at rest: the lines follow it at
+// once, the paddles move onto their new lines (kept within the new size as
+// the pointer's clamp keeps them), and a ball outside the new lines or
+// walls is brought back onto them, its direction kept. The paddle
+// rectangles keep their lengths.
+void fitToArea(GameState& s, std::int64_t width, std::int64_t height);
+
 // Where the ball stands on each paddle line of the game kind, for the ball's
 // size and the lines in the state: the positions a ball step stops at and
 // where the paddle test asks the paddle. Every game has the bottom line;

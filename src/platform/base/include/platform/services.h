@@ -41,6 +41,10 @@ class Pointer {
   // over the window since says where it is, and without such motion the
   // window system is asked.
   virtual std::optional<QPoint> windowOrigin(const QWindow& window) = 0;
+  // Whether the pointer stands at an outer edge of the screens, where it
+  // stops however far the mouse moves on (platform::atOuterEdge): over a
+  // window that touches that edge, no more motion comes.
+  virtual bool atScreenEdge() = 0;
   // Application-wide; may be called any number of times in any order.
   virtual void hide() = 0;
   virtual void show() = 0;

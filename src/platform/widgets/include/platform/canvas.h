@@ -11,7 +11,7 @@
 namespace platform {
 
 // A drawing pane. Its window binds the handlers; the canvas calls them for
-// paint, mouse-down, mouse-enter, mouse-exit and open.
+// paint, mouse-down, mouse-enter, mouse-exit, a new size and open.
 class Canvas : public QWidget {
   Q_OBJECT
 
@@ -24,6 +24,8 @@ class Canvas : public QWidget {
   std::function<void(Canvas&)> onMouseEnter;
   std::function<void(Canvas&)> onMouseExit;
   std::function<void(Canvas&)> onOpen;
+  // The canvas has a new size (before the paint that shows it).
+  std::function<void(Canvas&)> onResize;
 
   // Paints now, inside the caller.
   void refresh();
@@ -38,6 +40,7 @@ class Canvas : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -120,6 +121,9 @@ class Window1 : public QMainWindow, public game::GameState, public Window1View {
   bool GameArea_MouseDown(platform::Canvas& c, std::int64_t x, std::int64_t y);
   void GameArea_MouseEnter(platform::Canvas& c);
   void GameArea_MouseExit(platform::Canvas& c);
+  // A new size of the game area, in play as at rest: the lines, the paddles
+  // on them and the ball follow it at once (window1_draw_game_area.cpp).
+  void GameArea_Resize(platform::Canvas& c);
   void MyTimer_Action(platform::TimerControl& timer);
 
   // ---- Menu-item accessors ---------------------------------------------
@@ -349,6 +353,14 @@ class Window1 : public QMainWindow, public game::GameState, public Window1View {
   QAction* menuItem(const QString& name) const;
   // Sets the content area's bounds; the frame and menu bar go around them.
   void setContentGeometry(const QRect& bounds);
+  // The same, for bounds stored or chosen before this screen was known: the
+  // window lands within the free area of the screen holding their middle,
+  // moved and made smaller (never below its least size) where it would not
+  // fit there (platform::fitWithin).
+  void placeOnScreen(const QRect& bounds);
+  // What surrounds the content area: the menu bar, and the frame as far as
+  // the window system has told of it.
+  QMargins surroundings() const;
   int menuBarHeight() const;
 
   // Makes the fourteen controls in order, each named, placed, locked,

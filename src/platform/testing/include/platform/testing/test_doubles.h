@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/screen_geometry.h"
 #include "platform/services.h"
 
 // Test doubles for the platform services. TestPlatform installs all of them
@@ -60,12 +61,17 @@ class FakePointer final : public Pointer {
       return std::nullopt;
     return windowOriginSeen.value_or(window.position());
   }
+  // The rule of the real pointer, on the screens given here.
+  bool atScreenEdge() override { return atOuterEdge(position_, screens); }
   void hide() override { hidden_ = true; }
   void show() override { hidden_ = false; }
   bool isHidden() const override { return hidden_; }
 
   // Where the player has moved the mouse.
   void setPosition(QPoint global) { position_ = global; }
+
+  // The screens the pointer moves on; with none, it meets no edge anywhere.
+  QList<ScreenScale> screens;
 
   QList<QPoint> moves;
   // Where the window system has the windows when that is not where Qt has
