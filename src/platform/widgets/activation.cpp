@@ -3,7 +3,11 @@
 
 #include "platform/activation.h"
 
+#include <QtGui/qtguiglobal.h>
+
+#if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
+#endif
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -25,6 +29,7 @@ ActivationToken& kept() {
 
 constexpr const char* kXdgTokenVariable = "XDG_ACTIVATION_TOKEN";
 
+#if QT_CONFIG(xcb)
 // Qt's own connection when the application runs on X11.
 xcb_connection_t* x11Connection() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -88,6 +93,7 @@ void announceStartup(xcb_connection_t* connection, const QWindow& window, const 
   }
   xcb_flush(connection);
 }
+#endif
 
 }  // namespace
 
@@ -107,9 +113,11 @@ void bringToFront(QWidget& window, const ActivationToken& token) {
   QWidget& target = modal && modal != &window ? *modal : window;
   if (&target != &window) target.raise();
 
+#if QT_CONFIG(xcb)
   xcb_connection_t* x11 = token.startupId.isEmpty() ? nullptr : x11Connection();
   const QWindow* handle = target.windowHandle();
   if (x11 && handle && handle->handle()) announceStartup(x11, *handle, token.startupId);
+#endif
   // Qt's Wayland platform reads the token from the environment as it
   // activates a window, and takes it out again; what it leaves (a window
   // without a surface yet) must not reach the programs the game starts.
