@@ -27,6 +27,11 @@
 //                               asked to close, "closing", and then it
 //                               hangs, as a close held up by a stalled
 //                               file system would
+//   desktop_copy game-over      once the start-up is over: a game that runs
+//                               loses its last ball with a high score;
+//                               "ready" as "Game Over" shows
+//   desktop_copy name-dialog    the same; "ready" once the name dialog is
+//                               up and "Zed" typed in it, OK not pressed
 #include <unistd.h>
 
 #include <QApplication>
@@ -38,7 +43,9 @@
 #include <cstdio>
 
 #include "app/pelloria_pro.h"
+#include "game/motion_math.h"
 #include "platform/alerts.h"
+#include "ui/dialogs/get_high_name_window.h"
 #include "ui/main/startup.h"
 #include "ui/main/window1.h"
 
@@ -101,6 +108,15 @@ class Player : public QObject {
       case Step::WaitingToBeShown:
         if (w && !w->isMinimized() && w->isActiveWindow()) done("shown");
         break;
+      case Step::WaitingForGameOver:
+        if (w && w->MessageText == w->GameOverString) done("ready");
+        break;
+      case Step::WaitingForTheNameDialog:
+        if (auto* d = qobject_cast<GetHighNameWindow*>(QApplication::activeModalWidget())) {
+          d->NameText()->setText(QStringLiteral("Zed"));
+          done("ready");
+        }
+        break;
       case Step::Done:
         break;
     }
@@ -137,6 +153,10 @@ class Player : public QObject {
       } else {
         QTimer::singleShot(0, this, [] { platform::alerts().showMessage(QStringLiteral("Hi")); });
       }
+    } else if (mode_ == QLatin1String("game-over") || mode_ == QLatin1String("name-dialog")) {
+      loseTheLastBall(w);
+      step_ = mode_ == QLatin1String("game-over") ? Step::WaitingForGameOver
+                                                  : Step::WaitingForTheNameDialog;
     } else if (mode_ == QLatin1String("minimised")) {
       other_.setWindowTitle(QStringLiteral("another window"));
       other_.show();
@@ -155,7 +175,32 @@ class Player : public QObject {
     }
   }
 
-  enum class Step { Starting, WaitingForModal, WaitingToBeShown, Done };
+  // The game runs its last ball, after 5000 points with every extra ball
+  // given, on the bottom paddle's line far from the paddle: the next tick
+  // loses it.
+  static void loseTheLastBall(Window1& w) {
+    w.numballs = 0;
+    w.score = 5000;
+    for (std::int64_t* flag : {&w.count2kflag, &w.count5kflag, &w.count9kflag, &w.count14kflag,
+                               &w.count20kflag, &w.count27kflag, &w.count35kflag, &w.count44kflag})
+      *flag = 1;
+    w.lohiscore = 0;
+    w.ydir = 1;
+    w.xpos = 300;
+    w.ypos = game::paddleLines(w).bottom;
+    w.BallRect = {w.xpos, w.ypos, w.theballsize, w.theballsize};
+    w.xpaddle = 0;
+    QTest::mouseClick(w.GameArea(), Qt::LeftButton);
+  }
+
+  enum class Step {
+    Starting,
+    WaitingForModal,
+    WaitingToBeShown,
+    WaitingForGameOver,
+    WaitingForTheNameDialog,
+    Done
+  };
   PlayerApp& app_;
   QString mode_;
   Step step_ = Step::Starting;

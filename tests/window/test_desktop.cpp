@@ -18,7 +18,10 @@
 #include <memory>
 #include <vector>
 
+#include "app/prefs_record.h"
 #include "desktop_copies.h"
+#include "support/account_name.h"
+#include "support/high_score_entries.h"
 #include "support/test_main.h"
 
 namespace {
@@ -264,6 +267,37 @@ class DesktopTest : public QObject {
                                                                  .arg(offset)));
       }
     }
+  }
+
+  // A logout at game over files the ended game's score under a name the
+  // name dialog would take: the one typed in it, not yet confirmed; before
+  // the dialog, with no name on offer, the account's name. Nothing opens
+  // after the signal, and the run ends with 0.
+  void aSignalAtGameOverFilesAnAcceptableName_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("name");  // empty: the account's
+    QTest::newRow("in the name dialog") << "name-dialog"
+                                        << "Zed";
+    QTest::newRow("as Game Over shows") << "game-over"
+                                        << "";
+  }
+  void aSignalAtGameOverFilesAnAcceptableName() {
+    QFETCH(QString, mode);
+    QFETCH(QString, name);
+    Scratch s;
+    QVERIFY(QDir().mkpath(s.config(0)));
+    Copy copy("desktop_copy", s.config(0), s.runtime(), Options{.mode = mode});
+    QVERIFY(copy.says("ready"));
+    copy.send(SIGTERM);
+    QVERIFY(copy.endsWithZero());
+    const QByteArray saved = readFile(s.prefs(0));
+    QCOMPARE(saved.size(), 6607);
+    ZTMod::ThePrefsStruct record;
+    record.setStringValue(saved);
+    const pelloria::test::Entry entry = pelloria::test::entryAt(record, 0);
+    QCOMPARE(entry.score, 5000);
+    QCOMPARE(entry.name, name.isEmpty() ? pelloria::test::accountName() : name);
+    QCOMPARE(pelloria::test::entryAt(record, 1).score, 0);
   }
 
   // Started under nohup, the game leaves SIGHUP ignored; otherwise it

@@ -6,9 +6,6 @@
 // touches afterwards; a finished game stays finished, and what it earned is
 // filed and shown as that game's; a close ends everything at once, opens no
 // window and ends the run with 0.
-#include <pwd.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -23,6 +20,7 @@
 #include "game/motion_math.h"
 #include "game/run_control.h"
 #include "game/steps.h"
+#include "support/account_name.h"
 #include "support/extra_ball_flags.h"
 #include "support/game_fixture.h"
 #include "support/game_kind_icon.h"
@@ -92,15 +90,6 @@ Snapshot snapshot(Window1& w, const QStringList& played) {
     s.hits.append(w.BrickHit(row, column));
   });
   return s;
-}
-
-// The account's name as the system's user record gives it: the full name,
-// else the login name.
-QString accountName() {
-  const passwd* record = getpwuid(getuid());
-  if (!record) return QString::fromLocal8Bit(qgetenv("USER"));
-  const QString full = QString::fromLocal8Bit(record->pw_gecos).section(QLatin1Char(','), 0, 0);
-  return full.trimmed().isEmpty() ? QString::fromLocal8Bit(record->pw_name) : full.trimmed();
 }
 
 int mainWindowsAlive() {
@@ -504,7 +493,7 @@ class WaitsTest : public QObject {
     const Entry entry = pelloria::test::entryAt(ZTMod::ps, 0);
     QCOMPARE(entry.score, kFinalScore);
     QVERIFY2(GetHighNameWindow::checkhightext(entry.name), qPrintable(entry.name));
-    QCOMPARE(entry.name, filed.isEmpty() ? accountName() : filed);
+    QCOMPARE(entry.name, filed.isEmpty() ? pelloria::test::accountName() : filed);
     QCOMPARE(pelloria::test::entryAt(ZTMod::ps, 1).score, 0);  // filed once
   }
 };
