@@ -107,6 +107,8 @@ class ScriptedGame {
  public:
   ScriptedGame() : w_(Window1::instance()) {
     w_.postprefs();
+    // The start-up's new-game animation plays to its end first.
+    while (w_.waiting()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
     platform::TimerControl* timer = w_.MyTimer();
     timer->onAction = [this, tick = timer->onAction](platform::TimerControl& t) {
@@ -124,11 +126,12 @@ class ScriptedGame {
 
   void click() { w_.GameArea_MouseDown(*w_.GameArea(), 10, 10); }
 
-  // Serves the first ball and returns the time the animation took.
+  // Serves the first ball and returns the time the animation took: from
+  // the click until the serve's steps no longer wait.
   Span serve() {
     click();
     return measure([this] {
-      while (w_.numballs == w_.maxballs) {
+      while (w_.numballs == w_.maxballs || w_.waiting()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
       }
     });
