@@ -133,8 +133,9 @@ const QStringList kSteps = {
     QStringLiteral("every help topic"),
 };
 
-// Plays the game one timer firing at a time on the test clock, with a player
-// that keeps the paddles level with the ball unless told to stay away.
+// Plays the game one pass of the event loop at a time on the test clock (the
+// events, one tick on, a firing of the game timer), with a player that keeps
+// the paddles level with the ball unless told to stay away.
 class Player {
  public:
   Player(platform::testing::TestPlatform& fakes, Window1& w) : fakes_(fakes), w_(w) {}
@@ -143,8 +144,14 @@ class Player {
 
   void tick() {
     if (follow) followBall();
-    fakes_.clock.advance(1);
+    fakes_.clock.pass();
     w_.MyTimer_Action(*w_.MyTimer());
+  }
+
+  // Ticks until the game's steps no longer wait (a serve, a field's
+  // animation, the game-over windows answered), at most `limit` times.
+  void finishWaits(int limit = 2000) {
+    for (int i = 0; i < limit && w_.waiting(); ++i) tick();
   }
 
   // Ticks until `done` holds, at most `limit` times; whether it held.
@@ -219,8 +226,10 @@ bool hitOneBrick(Player& player, Window1& w, int row, int column, std::int64_t k
 // that option (0: one paddle, 1: two, 2: four) is running with its first ball.
 bool serveNewGame(Player& player, Window1& w, bool (Window1::*start)(), std::int64_t optionnum) {
   (w.*start)();
+  player.finishWaits();
   w.GameArea_MouseDown(*w.GameArea(), 100, 100);
   player.tick();
+  player.finishWaits();
   return w.optionnum == optionnum && w.goflag == 1 && w.numballs == w.maxballs - 1;
 }
 
@@ -271,6 +280,7 @@ void playOnePaddleGame(Player& player, Window1& w, const ModalAnswerer& answerer
   const std::int64_t fields = w.completedlevelscounter;
   const bool lastHit = hitOneBrick(player, w, 4, 4, game::kinds::kPlain) && w.bricks == 0;
   player.tickUntil([&] { return w.completedlevelscounter != fields || w.ydir == -1; }, 100);
+  player.finishWaits();
   reach(QStringLiteral("field cleared"), lastHit && w.completedlevelscounter == fields + 1 &&
                                              w.bricks == w.TotalBricks && w.numballs == balls);
   w.grab();
@@ -278,8 +288,9 @@ void playOnePaddleGame(Player& player, Window1& w, const ModalAnswerer& answerer
   // A ball lost with balls in reserve: the next one is served.
   player.placeBall(30, w.pdltop - size - 30, 1, 0, 1, 3);
   player.paddlesAway();
-  reach(QStringLiteral("ball lost, next served"),
-        player.tickUntil([&] { return w.numballs == balls - 1; }, 20) && w.goflag == 1);
+  const bool lost = player.tickUntil([&] { return w.numballs == balls - 1; }, 20);
+  player.finishWaits();
+  reach(QStringLiteral("ball lost, next served"), lost && w.goflag == 1);
   player.follow = true;
 
   // Past the first extra-ball score, then the last ball lost.
@@ -291,6 +302,7 @@ void playOnePaddleGame(Player& player, Window1& w, const ModalAnswerer& answerer
   player.paddlesAway();
   const qsizetype shown = answerer.shown.size();
   const bool over = player.tickUntil([&] { return w.numballs == -1; }, 20) && w.goflag == 0;
+  player.finishWaits();
   // The name is asked, then the table shown.
   const QStringList dialogs = answerer.shown.mid(shown);
   reach(QStringLiteral("game over with a new high score"),
