@@ -470,6 +470,7 @@ class WaitsTest : public QObject {
     ballAtTheBottomLine(w, false);
 
     ModalDriver modal;
+    int passes = 0;
     if (inTheDialog) {
       modal.then([&](QWidget* m) {
         auto* d = qobject_cast<GetHighNameWindow*>(m);
@@ -479,7 +480,6 @@ class WaitsTest : public QObject {
         return true;
       });
     } else {
-      int passes = 0;
       f.platform.clock.whilePassing = [&] {
         if (++passes == 3) w.close();
       };
