@@ -13,18 +13,11 @@
 using game::Sequence;
 using game::Steps;
 using game::StepWait;
+using game::Until;
 
 namespace {
 
-// The wait of the steps below: stops its sequence until `wait` is over.
-struct Until {
-  StepWait wait;
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Steps::promise_type> frame) const {
-    frame.promise().sequence->suspend(frame, wait);
-  }
-  void await_resume() const noexcept {}
-};
+// The wait of the steps below.
 Until tick(std::int64_t t) {
   return {{StepWait::For::Tick, t, false}};
 }

@@ -49,7 +49,7 @@ game::Steps Window1::checkpaddle() {
       // A cleared field is replaced before the paddle is asked; a pause
       // during its animation holds the paddle test until play resumes.
       co_await levelcomplete();
-      co_await UntilPlaying{*this};
+      co_await untilPlaying();
     }
     co_await takeAnswer(game::answerAtHorizontalLine(*this));
   }

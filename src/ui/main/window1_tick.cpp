@@ -42,7 +42,7 @@ game::Steps Window1::tickSteps() {
     co_await serveball();
     // Settings chosen before the ball was in play do not mark the score.
     game::clearChangeFlags(*this);
-    co_await UntilPlaying{*this};
+    co_await untilPlaying();
   }
 
   if (PDownFlag) {
@@ -68,7 +68,7 @@ game::Steps Window1::ballStep() {
   co_await MoveBall();
   // A new field laid out at the top wall waited: a pause meanwhile holds the
   // brick and paddle tests until play resumes.
-  co_await UntilPlaying{*this};
+  co_await untilPlaying();
   checkhit();
   co_await checkpaddle();
 }
@@ -208,26 +208,13 @@ game::Steps Window1::flashTheReserve() {
   }
 }
 
-bool Window1::UntilTick::await_ready() const {
-  return platform::tickClock().ticks() >= tick;
-}
-
-void Window1::UntilTick::await_suspend(
-    std::coroutine_handle<game::Steps::promise_type> frame) const {
-  frame.promise().sequence->suspend(frame, {game::StepWait::For::Tick, tick, false});
-}
-
-bool Window1::UntilPlaying::await_ready() const {
-  return game::isRunning(window);
-}
-
-void Window1::UntilPlaying::await_suspend(
-    std::coroutine_handle<game::Steps::promise_type> frame) const {
-  frame.promise().sequence->suspend(frame, {game::StepWait::For::Play, 0, false});
+game::Until Window1::untilPlaying() const {
+  return {{game::StepWait::For::Play, 0, false}, game::isRunning(*this)};
 }
 
 game::Steps Window1::delay(std::int64_t ticks) {
-  co_await UntilTick{platform::tickClock().ticks() + ticks};
+  co_await game::Until{{game::StepWait::For::Tick, platform::tickClock().ticks() + ticks, false},
+                       ticks <= 0};
 }
 
 game::Steps Window1::delayanimate(std::int64_t ticks) {

@@ -134,8 +134,6 @@ class Sequence {
   // Whether steps have been started and have not ended.
   bool waiting() const { return bool(root_.frame_); }
   const StepWait& wait() const { return wait_; }
-  // Whether the steps run now (they are on the call stack).
-  bool running() const { return running_; }
 
   // Starts `steps` and runs them up to their first wait or their end. Steps
   // still waiting are ended first. Throws what ended them with an error.
@@ -223,6 +221,19 @@ class Sequence {
   StepWait wait_;
   bool running_ = false;
   bool ending_ = false;
+};
+
+// The wait itself, awaited by steps: they stop here until `wait` is over,
+// unless it is over already (`over`), and their sequence goes on with them
+// then.
+struct Until {
+  StepWait wait;
+  bool over = false;
+  bool await_ready() const noexcept { return over; }
+  void await_suspend(std::coroutine_handle<Steps::promise_type> frame) const {
+    frame.promise().sequence->suspend(frame, wait);
+  }
+  void await_resume() const noexcept {}
 };
 
 }  // namespace game

@@ -422,22 +422,11 @@ class Window1 : public QMainWindow, public game::GameState, public Window1View {
   // The waiting steps that go on next, if any.
   game::Sequence* stepsToGoOn();
 
-  // The waits of the steps: each stops its sequence until it is over.
-  // Until the tick count has reached `tick`.
-  struct UntilTick {
-    std::int64_t tick;
-    bool await_ready() const;
-    void await_suspend(std::coroutine_handle<game::Steps::promise_type> frame) const;
-    void await_resume() const noexcept {}
-  };
+  // The waits of the steps besides delay: each stops its sequence until it
+  // is over.
   // Until the game runs: what is left of a tick after a wait that ended with
   // the game paused goes on only when play does.
-  struct UntilPlaying {
-    Window1& window;
-    bool await_ready() const;
-    void await_suspend(std::coroutine_handle<game::Steps::promise_type> frame) const;
-    void await_resume() const noexcept {}
-  };
+  game::Until untilPlaying() const;
   // Shows `dialog` modally, without a loop of its own, until it closes.
   class UntilClosed {
    public:
