@@ -11,12 +11,12 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include "app/pelloria_pro.h"
 #include "support/game_fixture.h"
 #include "support/modal_driver.h"
 #include "support/test_main.h"
+#include "support/x11_client.h"
 #include "ui/dialogs/color_window.h"
 #include "ui/dialogs/get_high_name_window.h"
 #include "ui/dialogs/high_score_window.h"
@@ -41,16 +41,13 @@ QList<std::uint32_t> motifHints(QWidget& window) {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
   if (!connection) return {};
-  static const char kName[] = "_MOTIF_WM_HINTS";
-  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, std::strlen(kName), kName), nullptr);
-  if (!atom) return {};
+  const xcb_atom_t atom = pelloria::test::atom(connection, "_MOTIF_WM_HINTS");
+  if (atom == XCB_ATOM_NONE) return {};
   xcb_get_property_reply_t* reply = xcb_get_property_reply(
       connection,
-      xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()), atom->atom,
+      xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()), atom,
                        XCB_GET_PROPERTY_TYPE_ANY, 0, 5),
       nullptr);
-  std::free(atom);
   QList<std::uint32_t> hints;
   if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 12) {
     const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));

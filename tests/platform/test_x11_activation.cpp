@@ -19,17 +19,14 @@
 
 #include "platform/activation.h"
 #include "platform/application.h"
+#include "support/x11_client.h"
 
+using pelloria::test::sync;
 using platform::ActivationToken;
 
 namespace {
 
 constexpr const char* kLaunchersId = "from-the-launcher_TIME7";
-
-// A round trip: the server has carried out everything sent before it.
-void sync(xcb_connection_t* connection) {
-  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-}
 
 xcb_connection_t* toolkitConnection() {
   return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
@@ -39,29 +36,25 @@ xcb_connection_t* toolkitConnection() {
 // properties.
 class Watcher {
  public:
-  Watcher() : connection_(xcb_connect(nullptr, nullptr)) {
+  Watcher() {
     if (!ok()) return;
     // What the toolkit sent before is not heard.
     sync(toolkitConnection());
-    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
     const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
-    begin_ = atom("_NET_STARTUP_INFO_BEGIN");
-    more_ = atom("_NET_STARTUP_INFO");
-    sync(connection_);
+    xcb_change_window_attributes(x_.connection(), x_.root(), XCB_CW_EVENT_MASK, &mask);
+    begin_ = x_.atom("_NET_STARTUP_INFO_BEGIN");
+    more_ = x_.atom("_NET_STARTUP_INFO");
+    x_.sync();
   }
-  ~Watcher() { xcb_disconnect(connection_); }
-  Watcher(const Watcher&) = delete;
-  Watcher& operator=(const Watcher&) = delete;
 
-  bool ok() const { return xcb_connection_has_error(connection_) == 0; }
+  bool ok() const { return x_.ok(); }
 
   // The whole messages that arrived, once the toolkit's requests so far
   // have been carried out.
   QList<QByteArray> messages() {
     sync(toolkitConnection());
-    sync(connection_);
-    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+    x_.sync();
+    while (xcb_generic_event_t* event = xcb_poll_for_event(x_.connection())) {
       if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
         const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
         if (message->format == 8 && (message->type == begin_ || message->type == more_)) {
@@ -80,9 +73,9 @@ class Watcher {
 
   QByteArray startupId(const QWindow& window) {
     const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection_, 0, xcb_window_t(window.winId()), atom("_NET_STARTUP_ID"),
-                         XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
+        xcb_get_property(x_.connection(), 0, xcb_window_t(window.winId()),
+                         x_.atom("_NET_STARTUP_ID"), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(x_.connection(), cookie, nullptr);
     QByteArray value;
     if (reply) {
       value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
@@ -93,17 +86,7 @@ class Watcher {
   }
 
  private:
-  xcb_atom_t atom(const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, std::uint16_t(std::strlen(name)), name),
-        nullptr);
-    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return value;
-  }
-
-  xcb_connection_t* connection_;
-  xcb_window_t root_ = 0;
+  pelloria::test::OtherX11Client x_;
   xcb_atom_t begin_ = 0;
   xcb_atom_t more_ = 0;
   std::map<xcb_window_t, QByteArray> pieces_;

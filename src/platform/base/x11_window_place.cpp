@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/screen_geometry.h"
+#include "platform/x11_connection.h"
 #include "qt_screens.h"
 
 namespace platform::qt {
@@ -26,10 +27,8 @@ using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 }  // namespace
 
 std::optional<X11WindowPlace> askX11WindowPlace(const QWindow& window) {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!x11 || !window.handle()) return std::nullopt;
-  xcb_connection_t* connection = x11->connection();
-  if (!connection) return std::nullopt;
+  xcb_connection_t* connection = x11::qtConnection();
+  if (!connection || !window.handle()) return std::nullopt;
   const auto id = static_cast<xcb_window_t>(window.winId());
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
   if (!screen) return std::nullopt;

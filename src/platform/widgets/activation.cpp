@@ -3,20 +3,14 @@
 
 #include "platform/activation.h"
 
-#include <QtGui/qtguiglobal.h>
-
-#if QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-#endif
-
 #include <QApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <array>
-#include <cstdlib>
 #include <cstring>
+
+#include "platform/x11_connection.h"
 
 namespace platform {
 
@@ -30,28 +24,6 @@ ActivationToken& kept() {
 constexpr const char* kXdgTokenVariable = "XDG_ACTIVATION_TOKEN";
 
 #if QT_CONFIG(xcb)
-// Qt's own connection when the application runs on X11.
-xcb_connection_t* x11Connection() {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 ? x11->connection() : nullptr;
-}
-
-template <std::size_t N>
-std::array<xcb_atom_t, N> atoms(xcb_connection_t* connection, const char* const (&names)[N]) {
-  std::array<xcb_intern_atom_cookie_t, N> cookies{};
-  for (std::size_t i = 0; i < N; ++i) {
-    cookies[i] =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
-  }
-  std::array<xcb_atom_t, N> result{};
-  for (std::size_t i = 0; i < N; ++i) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
-    result[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-  }
-  return result;
-}
-
 // A value in a startup message: quoted, with its quotes and backslashes
 // escaped, where it holds a blank or either of them.
 QByteArray startupValue(const QByteArray& value) {
@@ -73,7 +45,7 @@ void announceStartup(xcb_connection_t* connection, const QWindow& window, const 
   if (!screen) return;
   const char* const names[] = {"_NET_STARTUP_ID", "UTF8_STRING", "_NET_STARTUP_INFO_BEGIN",
                                "_NET_STARTUP_INFO"};
-  const auto [startupIdAtom, utf8, infoBegin, info] = atoms(connection, names);
+  const auto [startupIdAtom, utf8, infoBegin, info] = x11::atoms(connection, names);
   const auto id32 = static_cast<xcb_window_t>(window.winId());
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id32, startupIdAtom, utf8, 8,
                       static_cast<std::uint32_t>(id.size()), id.constData());
@@ -114,7 +86,7 @@ void bringToFront(QWidget& window, const ActivationToken& token) {
   if (&target != &window) target.raise();
 
 #if QT_CONFIG(xcb)
-  xcb_connection_t* x11 = token.startupId.isEmpty() ? nullptr : x11Connection();
+  xcb_connection_t* x11 = token.startupId.isEmpty() ? nullptr : x11::qtConnection();
   const QWindow* handle = target.windowHandle();
   if (x11 && handle && handle->handle()) announceStartup(x11, *handle, token.startupId);
 #endif
